@@ -1,0 +1,82 @@
+#include "ui/app.h"
+#include "ui/common/fonts.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QStyleFactory>
+#include <QTranslator>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+
+namespace {
+
+bool haveDisplay()
+{
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (platform && *platform) {
+        return true;
+    }
+    const char* x = std::getenv("DISPLAY");
+    const char* wl = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wl && *wl);
+}
+
+// A fixed seed makes a race reproducible: --seed N or BUZILKI_SEED=N.
+std::optional<uint32_t> fixedSeed(int argc, char** argv)
+{
+    const char* text = std::getenv("BUZILKI_SEED");
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--seed") == 0) {
+            text = argv[i + 1];
+        }
+    }
+    if (!text || !*text) {
+        return std::nullopt;
+    }
+    char* end = nullptr;
+    const unsigned long value = std::strtoul(text, &end, 10);
+    if (*end != '\0') {
+        std::fprintf(stderr, "buzilki: ignoring the seed \"%s\": not a whole number\n", text);
+        return std::nullopt;
+    }
+    return static_cast<uint32_t>(value);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!haveDisplay()) {
+        std::fprintf(stderr,
+                     "buzilki: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
+                     "Start it from a desktop session, or in a virtual display with:\n"
+                     "  xvfb-run -a -s \"-screen 0 1920x1080x24\" %s\n",
+                     argv[0]);
+        return 2;
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("buzilki"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setFont(ui::uiFont(8.25));
+
+    QTranslator qtRussian;
+    if (qtRussian.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&qtRussian);
+    }
+
+    const std::optional<uint32_t> seed = fixedSeed(argc, argv);
+    game::Random random = seed ? game::Random(*seed) : game::Random();
+
+    ui::App game(random);
+    QObject::connect(&game, &ui::App::finished, &app, [] { QApplication::exit(0); });
+    game.start();
+    return QApplication::exec();
+}

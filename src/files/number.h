@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string_view>
+
+// How the game turns a value from a file or a text box into a number.
+namespace files {
+
+class OverflowError : public std::runtime_error {
+  public:
+    OverflowError() : std::runtime_error("Переполнение") {}
+};
+
+// Leading spaces and tabs are skipped, then an optional sign, digits and an optional "." with
+// more digits; the first character that does not fit ends the number. No digits reads as 0.
+// Exponents, radix prefixes and blanks inside the digits end the number too. The result is
+// always finite: a number too large for a double reads as the largest one of its sign.
+double readNumber(std::string_view value);
+
+// Nearest whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
+double roundHalfEven(double value);
+
+// Rounded as roundHalfEven; OverflowError when the result does not fit.
+int16_t toInt16(double value);
+int32_t toInt32(double value);
+
+} // namespace files

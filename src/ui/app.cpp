@@ -1,0 +1,169 @@
+#include "app.h"
+
+#include "board/frmMain.h"
+#include "common/messagebox.h"
+#include "files/settings.h"
+#include "game/texts.h"
+#include "setup/frmAbout.h"
+#include "setup/frmHelp.h"
+#include "setup/frmOptions.h"
+#include "setup/frmSplash.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
+
+namespace ui {
+
+App::App(game::Random& random) : random_(random) {}
+
+App::~App()
+{
+    delete about_.data();
+    delete help_.data();
+    delete splash_.data();
+    delete board_.data();
+}
+
+FrmSplash* App::splash() { return splash_; }
+FrmMain* App::boardWindow() { return board_; }
+FrmHelp* App::help() { return help_; }
+FrmAbout* App::about() { return about_; }
+
+void App::start()
+{
+    options_ = std::make_unique<FrmOptions>(race_, [this] { return ensureBoardWindow(); });
+    options_->setExitHandler([this] { return exitSequence(); });
+    connect(options_.get(), &FrmOptions::helpRequested, this,
+            [this] { openHelp(options_.get()); });
+
+    race_.ReleaseDate = "18.09.2000.0";
+    race_.MagnitBig = true;
+    race_.NumGamers = 2;
+    race_.CfgPath = "tolbix.cfg";
+    race_.Placed = false;
+    options_->hide();
+
+    splash_ = new FrmSplash(race_);
+    connect(splash_, &FrmSplash::closing, this, [this] {
+        options_->show();
+        options_->lblBuild->setText(QStringLiteral("Билд %1").arg(race_.Revision));
+        options_->lblDate->setText(
+            QStringLiteral("Выпуск: ") + QString::fromStdString(race_.ReleaseDate));
+    });
+    splash_->show();
+
+    options_->setCursor(Qt::WaitCursor);
+    files::DialogSettings controls = options_->settings();
+    const files::LoadOutcome loaded = files::LoadSettings(race_.CfgPath, controls);
+    options_->applySettings(controls);
+    if (!loaded.fileFound) {
+        race_.SoundOn = true;
+    }
+    options_->unsetCursor();
+    if (loaded.error) {
+        messageBox(splash_, game::Icon::Critical, displayText(*loaded.error));
+    }
+
+    ensureBoardWindow();
+}
+
+void App::closeSplash()
+{
+    if (splash_) {
+        splash_->closeSplash();
+    }
+}
+
+FrmMain* App::ensureBoardWindow()
+{
+    if (board_ && boardUsed_) {
+        // A finished race's window: the next race gets a new one, as created.
+        board_->deleteLater();
+        board_ = nullptr;
+    }
+    if (!board_) {
+        board_ = new FrmMain(race_, random_);
+        boardUsed_ = false;
+        connect(board_, &FrmMain::boardClosed, this, [this] {
+            boardUsed_ = true;
+            options_->show();
+            options_->raise();
+            options_->activateWindow();
+        });
+        connect(board_, &FrmMain::helpRequested, this, [this] { openHelp(board_); });
+        connect(board_, &FrmMain::aboutRequested, this, [this] { openAbout(board_, false); });
+    }
+    return board_;
+}
+
+void App::openHelp(QWidget* opener)
+{
+    if (help_) {
+        help_->raise();
+        help_->activateWindow();
+        return;
+    }
+    opener->setEnabled(false);
+    help_ = new FrmHelp();
+    connect(help_, &FrmHelp::aboutRequested, this, [this] { openAbout(help_, true); });
+    connect(help_, &FrmHelp::unloaded, this, [this] {
+        options_->setEnabled(true);
+        if (board_) {
+            board_->setEnabled(true);
+        }
+    });
+    help_->show();
+}
+
+void App::openAbout(QWidget* opener, bool disableOpener)
+{
+    if (about_) {
+        about_->raise();
+        about_->activateWindow();
+        return;
+    }
+    if (disableOpener) {
+        opener->setEnabled(false);
+    }
+    about_ = new FrmAbout(race_);
+    connect(about_, &FrmAbout::unloaded, this, [this] {
+        if (help_) {
+            help_->setEnabled(true);
+        }
+    });
+    about_->show();
+}
+
+bool App::exitSequence()
+{
+    if (!options_->isEnabled()) {
+        return false; // a window it opened is still up
+    }
+    if (race_.AdvOn) {
+        const game::Answer a = messageBox(
+            options_.get(), game::Icon::Information,
+            QStringLiteral("Вы уверены, что хотите выйти из игры Жмякалки 2000 Бузилки?"),
+            game::Buttons::YesNo, QString::fromUtf8(game::kAppTitle));
+        if (a != game::Answer::Yes) {
+            return false;
+        }
+    }
+    options_->setCursor(Qt::WaitCursor);
+    const std::optional<std::string> failed =
+        files::SaveSettings(race_.CfgPath, options_->settings());
+    options_->unsetCursor();
+    if (failed) {
+        messageBox(options_.get(), game::Icon::Critical, displayText(*failed));
+    }
+    // The program ends at once: no other window's unload step runs.
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w != options_.get()) {
+            w->hide();
+        }
+    }
+    emit finished();
+    return true;
+}
+
+} // namespace ui

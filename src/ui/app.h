@@ -1,0 +1,57 @@
+#pragma once
+
+#include "game/race.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+
+namespace ui {
+
+class FrmAbout;
+class FrmHelp;
+class FrmMain;
+class FrmOptions;
+class FrmSplash;
+
+// Owns the one race and the windows, and runs the start-up and exit sequences.
+class App : public QObject {
+    Q_OBJECT
+public:
+    explicit App(game::Random& random);
+    ~App() override;
+
+    // The start-up sequence: the dialog hidden, the defaults, the splash, the settings file,
+    // the board window created hidden.
+    void start();
+
+    game::Race& race() { return race_; }
+    FrmOptions* options() { return options_.get(); }
+    FrmSplash* splash();
+    FrmMain* boardWindow();
+    FrmHelp* help();
+    FrmAbout* about();
+
+    void closeSplash();
+    void openHelp(QWidget* opener);
+    void openAbout(QWidget* opener, bool disableOpener);
+
+signals:
+    void finished(); // the exit sequence has run; the program ends
+
+private:
+    FrmMain* ensureBoardWindow();
+    bool exitSequence();
+
+    game::Race race_;
+    game::Random& random_;
+    std::unique_ptr<FrmOptions> options_;
+    QPointer<FrmSplash> splash_;
+    QPointer<FrmMain> board_;
+    bool boardUsed_ = false;
+    QPointer<FrmHelp> help_;
+    QPointer<FrmAbout> about_;
+};
+
+} // namespace ui

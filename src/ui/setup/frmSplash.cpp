@@ -1,0 +1,210 @@
+#include "frmSplash.h"
+
+#include "game/race.h"
+#include "ui/common/fonts.h"
+#include "ui/common/pictures.h"
+#include "ui/common/twips.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTimer>
+
+namespace ui {
+
+namespace {
+
+constexpr int kCloseAfterMs = 4000;
+
+const QColor kPaleGreen(192, 255, 192);
+const QColor kBlue(0, 0, 255);
+const QColor kPaleCyan(192, 255, 255);
+const QColor kOrange(255, 192, 128);
+
+QLabel* addLabel(QWidget* parent, const char* name, const QString& text, QRect twipsRect,
+                 const QColor& colour, const QFont& font, Qt::Alignment align = Qt::AlignLeft) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromUtf8(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    // Texts hang from the top of their place, so a line taller than its label loses only
+    // the empty space under the letters.
+    label->setAlignment(align | Qt::AlignTop);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    label->setPalette(pal);
+    label->setText(text);
+    placeTw(label, twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height());
+    return label;
+}
+
+QLabel* addPicture(QWidget* parent, const char* name, const QPixmap& picture, QRect twipsRect) {
+    auto* image = new QLabel(parent);
+    image->setObjectName(QString::fromUtf8(name));
+    image->setScaledContents(true);
+    image->setPixmap(picture);
+    placeTw(image, twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height());
+    return image;
+}
+
+// Labels that follow their text: a right-aligned one keeps its right edge, so the text still
+// ends where the layout puts it.
+void sizeToText(QLabel* label) {
+    const QRect place = label->geometry();
+    QRect fitted(place.topLeft(), label->sizeHint());
+    if (label->alignment() & Qt::AlignRight) {
+        fitted.moveRight(place.right());
+    }
+    label->setGeometry(fitted);
+}
+
+} // namespace
+
+FrmSplash::FrmSplash(game::Race& race, QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("frmSplash"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(px(7380), px(4170));
+    setFont(uiFont());
+    setCursor(Qt::WaitCursor);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(64, 64, 64));
+    setPalette(pal);
+
+    frame1_ = new QFrame(this);
+    frame1_->setObjectName(QStringLiteral("Frame1"));
+    frame1_->setAutoFillBackground(true);
+    QPalette framePal = frame1_->palette();
+    framePal.setColor(QPalette::Window, Qt::black);
+    frame1_->setPalette(framePal);
+    frame1_->setCursor(Qt::WaitCursor);
+    placeTw(frame1_, 150, 60, 7080, 4050);
+    frame1_->installEventFilter(this);
+
+    // The frame around the date is only a drawing: clicks pass through it to Frame1.
+    auto* shape1 = new QFrame(frame1_);
+    shape1->setObjectName(QStringLiteral("Shape1"));
+    shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    shape1->setStyleSheet(QStringLiteral("border: 1px solid rgb(192, 255, 192); background: "
+                                         "transparent;"));
+    placeTw(shape1, 120, 240, 2775, 495);
+
+    const QFont normal = uiFont();
+    lblDate_ = addLabel(frame1_, "lblDate", QString(), {240, 240, 2535, 255}, kPaleGreen, normal);
+    addLabel(frame1_, "Label2", QStringLiteral("Основано в 1999 г."), {240, 480, 2535, 255},
+             kPaleGreen, normal);
+    addLabel(frame1_, "Label3", QStringLiteral("Придумано и сделано в Krelvox"),
+             {3240, 480, 3735, 255}, kBlue, uiFont(9.75, true), Qt::AlignRight);
+    sizeToText(addLabel(frame1_, "lblCompanyProduct", QStringLiteral("Krelvox"),
+                        {1320, 840, 1170, 360}, Qt::white, uiFont(13.5)));
+    // The sign is a pixel wider than its place in our font.
+    sizeToText(addLabel(frame1_, "Метка2", QStringLiteral("®"), {2520, 840, 135, 255},
+                        QColor(224, 224, 224), uiFont(9.75, true)));
+    sizeToText(addLabel(frame1_, "lblProductName", QStringLiteral("Бузилки™"),
+                        {2640, 960, 3915, 840}, Qt::white, arialFont(36, true)));
+    const qreal dpr = devicePixelRatioF();
+    addPicture(frame1_, "Image1", pictures::splashPicture(dpr), {120, 1320, 2520, 1800});
+    addPicture(frame1_, "imgLogo", pictures::logo(dpr), {6360, 1320, 600, 600});
+    addLabel(frame1_, "lblT", QStringLiteral("Сшибайка"), {2760, 1680, 3495, 495}, kBlue,
+             uiFont(24, true), Qt::AlignRight);
+    lblVersion_ = addLabel(frame1_, "lblVersion", QString(), {5850, 2700, 1005, 300}, Qt::white,
+                           uiFont(12, true), Qt::AlignRight);
+    sizeToText(addLabel(frame1_, "lblPlatform", QStringLiteral("для Windows 9x"),
+                        {240, 3120, 2325, 360}, kOrange, uiFont(13.5, true), Qt::AlignRight));
+    addLabel(frame1_, "lblCopyright", QStringLiteral("© 1999–2000 Krelvox"),
+             {4560, 3060, 2415, 255}, kPaleCyan, normal);
+    addLabel(frame1_, "lblContact", QStringLiteral("krelvox@example.org"), {4560, 3270, 2415, 375},
+             kPaleCyan, arialFont(8.25));
+    addLabel(frame1_, "lblWarning",
+             QStringLiteral("Предупреждение: обо всех глюках и проблемах сообщайте в корпорацию "
+                            "Krelvox(R)."),
+             {150, 3720, 6855, 195}, Qt::white, normal);
+
+    timer_ = new QTimer(this);
+    timer_->setObjectName(QStringLiteral("Timer"));
+    timer_->setInterval(kCloseAfterMs);
+    timer_->setSingleShot(true);
+    connect(timer_, &QTimer::timeout, this, &FrmSplash::closeSplash);
+
+    formLoad(race);
+    timer_->start();
+}
+
+void FrmSplash::formLoad(game::Race& race) {
+    race.Revision = 301;
+    lblVersion_->setText(
+        QStringLiteral("V%1. Билд %2 beta").arg(game::kMajorVersion).arg(race.Revision));
+    sizeToText(lblVersion_);
+    lblDate_->setText(QStringLiteral("Выпуск: ") + QString::fromStdString(race.ReleaseDate));
+}
+
+void FrmSplash::closeSplash() {
+    if (closed_) {
+        return;
+    }
+    closed_ = true;
+    timer_->stop();
+    emit closing();
+    close();
+}
+
+bool FrmSplash::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != frame1_) {
+        return QWidget::eventFilter(watched, event);
+    }
+    // Only the bare frame closes the splash, like a click: pressed and released there. A
+    // label's or picture's unhandled click reaches the frame too, so look at what lies there.
+    const auto isBare = [this](const QMouseEvent* mouse) {
+        const QPoint at = mouse->position().toPoint();
+        return mouse->button() == Qt::LeftButton && frame1_->rect().contains(at) &&
+               frame1_->childAt(at) == nullptr;
+    };
+    if (event->type() == QEvent::MouseButtonPress) {
+        pressedOnFrame_ = isBare(static_cast<QMouseEvent*>(event));
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+        const bool click = pressedOnFrame_ && isBare(static_cast<QMouseEvent*>(event));
+        pressedOnFrame_ = false;
+        if (click) {
+            closeSplash();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FrmSplash::keyPressEvent(QKeyEvent* event) {
+    event->accept();
+}
+
+void FrmSplash::showEvent(QShowEvent* event) {
+    if (!centred_) {
+        centred_ = true;
+        centreOnScreen();
+    }
+    QWidget::showEvent(event);
+}
+
+void FrmSplash::closeEvent(QCloseEvent* event) {
+    // However the window goes away, the new-race dialog must still come up.
+    if (!closed_) {
+        closed_ = true;
+        timer_->stop();
+        emit closing();
+    }
+    event->accept();
+}
+
+void FrmSplash::centreOnScreen() {
+    const QScreen* where = screen();
+    if (where == nullptr) {
+        return;
+    }
+    const QRect area = where->availableGeometry();
+    move(area.center() - QPoint(width() / 2, height() / 2));
+}
+
+} // namespace ui

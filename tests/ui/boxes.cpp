@@ -1,0 +1,75 @@
+#include "boxes.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+
+BoxAnswerer::BoxAnswerer()
+{
+    timer_.setInterval(5);
+    connect(&timer_, &QTimer::timeout, this, &BoxAnswerer::poll);
+    timer_.start();
+}
+
+void BoxAnswerer::script(std::initializer_list<QString> answers)
+{
+    answers_.assign(answers.begin(), answers.end());
+}
+
+QStringList BoxAnswerer::texts() const
+{
+    QStringList out;
+    for (const Seen& s : seen_) {
+        out << s.text;
+    }
+    return out;
+}
+
+void BoxAnswerer::poll()
+{
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible() || box->property("answered").toBool()) {
+        return;
+    }
+    box->setProperty("answered", true);
+    Seen s{box->windowTitle(), box->text(), box->icon(), {}};
+    for (QAbstractButton* b : box->buttons()) {
+        s.buttons << b->text();
+    }
+    seen_.push_back(s);
+    if (whileOpen_) {
+        auto action = std::move(whileOpen_);
+        whileOpen_ = nullptr;
+        action();
+        if (!box->isVisible()) {
+            return;
+        }
+    }
+    QAbstractButton* press = box->defaultButton();
+    if (!answers_.empty()) {
+        const QString want = answers_.front();
+        answers_.pop_front();
+        for (QAbstractButton* b : box->buttons()) {
+            if (b->text() == want) {
+                press = b;
+            }
+        }
+    }
+    if (press) {
+        press->click();
+    }
+}
+
+bool waitUntil(const std::function<bool()>& done, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > ms) {
+            return false;
+        }
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}

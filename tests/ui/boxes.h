@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+// Answers the modal boxes that the program opens, as a player would, and remembers them.
+class BoxAnswerer : public QObject {
+public:
+    struct Seen {
+        QString title;
+        QString text;
+        QMessageBox::Icon icon;
+        QStringList buttons;
+    };
+
+    BoxAnswerer();
+
+    // Button texts to press, in order; when the script is empty the box's default is pressed.
+    void script(std::initializer_list<QString> answers);
+    // Runs once while the next box is open, before it is answered.
+    void whileOpen(std::function<void()> action) { whileOpen_ = std::move(action); }
+
+    const std::vector<Seen>& seen() const { return seen_; }
+    QStringList texts() const;
+    void clear() { seen_.clear(); }
+
+private:
+    void poll();
+
+    QTimer timer_;
+    std::deque<QString> answers_;
+    std::vector<Seen> seen_;
+    std::function<void()> whileOpen_;
+};
+
+// Processes events until `done` holds or `ms` pass; true when it held.
+bool waitUntil(const std::function<bool()>& done, int ms = 5000);
