@@ -14,7 +14,7 @@ std::optional<QByteArray> readTextFile(const QString& path)
     }
     // Only regular files: opening a pipe would wait for a writer, a device may never end.
     const QFileInfo info(path);
-    if (info.isDir()) {
+    if (!info.isFile() || info.size() > kMaxTextFileSize) {
         return std::nullopt;
     }
     QFile file(path);

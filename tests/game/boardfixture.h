@@ -14,7 +14,7 @@
 
 namespace game::test {
 
-inline const std::string kNames[9] = {"", "Аня", "Боря", "Вера", "Гоша",
+inline const std::string kNames[9] = {"",     "Аня",  "Боря", "Вера", "Гоша",
                                       "Даша", "Егор", "Жора", "Зина"};
 
 inline std::string dumpRace(const Race& r)
@@ -22,15 +22,15 @@ inline std::string dumpRace(const Race& r)
     std::ostringstream o;
     for (int i = 1; i <= 8; ++i) {
         const TGamer& p = r.G[i];
-        o << i << ':' << p.CX << ',' << p.CY << ' ' << p.Lifes << ' ' << p.Bazuka << ' '
-          << p.Mine << ' ' << p.Swin << ' ' << p.Rocket << ' ' << p.Mina[1][1] << ','
-          << p.Mina[1][2] << ',' << p.Mina[2][1] << ',' << p.Mina[2][2] << ' ' << p.MinaPic[1]
-          << ',' << p.MinaPic[2] << ' ' << p.Name << ' ' << p.CVX << ',' << p.CVY << ' '
-          << p.Moved.raw() << ' ' << p.Alive.raw() << '\n';
+        o << i << ':' << p.CX << ',' << p.CY << ' ' << p.Lifes << ' ' << p.Bazuka << ' ' << p.Mine
+          << ' ' << p.Swin << ' ' << p.Rocket << ' ' << p.Mina[1][1] << ',' << p.Mina[1][2] << ','
+          << p.Mina[2][1] << ',' << p.Mina[2][2] << ' ' << p.MinaPic[1] << ',' << p.MinaPic[2]
+          << ' ' << p.Name << ' ' << p.CVX << ',' << p.CVY << ' ' << p.Moved.raw() << ' '
+          << p.Alive.raw() << '\n';
     }
-    o << r.NumGamers << ' ' << r.MW << ' ' << r.MH << ' ' << r.CurG << ' ' << r.Placed.raw()
-      << ' ' << r.InputLock.raw() << ' ' << r.WeaponMode << ' ' << r.WeaponUsed.raw() << ' '
-      << r.Schet << ' ' << r.MineIdx << ' ' << r.ShotDX << ' ' << r.ShotDY << ' ' << r.RocketDir;
+    o << r.NumGamers << ' ' << r.MW << ' ' << r.MH << ' ' << r.CurG << ' ' << r.Placed.raw() << ' '
+      << r.InputLock.raw() << ' ' << r.WeaponMode << ' ' << r.WeaponUsed.raw() << ' ' << r.Schet
+      << ' ' << r.MineIdx << ' ' << r.ShotDX << ' ' << r.ShotDY << ' ' << r.RocketDir;
     return o.str();
 }
 
@@ -38,8 +38,8 @@ inline std::string dumpBoard(const BoardState& s)
 {
     std::ostringstream o;
     o << s.caption << '|' << s.lblCurG << '|' << s.lblLifes << '|' << s.lblMes << '|' << s.lbl
-      << '|' << s.lblVisible << '|' << s.weaponControlsEnabled << '|' << s.cmdPreviewEnabled
-      << '|' << s.imgBum.visible << '|' << s.shpTarg.left << ',' << s.shpTarg.top << ','
+      << '|' << s.lblVisible << '|' << s.weaponControlsEnabled << '|' << s.cmdPreviewEnabled << '|'
+      << s.imgBum.visible << '|' << s.shpTarg.left << ',' << s.shpTarg.top << ','
       << s.shpTarg.visible << '|' << s.Mig.raw() << '|' << s.Minute << '|';
     for (const std::string& row : s.GList) {
         o << row << ';';
@@ -72,7 +72,7 @@ inline void expectFrameHidden(const BoardState& s)
 }
 
 class BoardTest : public ::testing::Test {
-protected:
+  protected:
     Race race;
     FakeHost host;
     Random random{20000918};

@@ -26,8 +26,8 @@ struct Draw {
     Kind kind = Kind::Clear;
     int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0; // line end points; circle centre in x1, y1
     int32_t radius = 0;
-    Rgb color{};              // line colour or circle outline
-    std::optional<Rgb> fill;  // circles only
+    Rgb color{};             // line colour or circle outline
+    std::optional<Rgb> fill; // circles only
     Picture picture = Picture::Mine;
 };
 
@@ -37,7 +37,7 @@ struct TimerCall {
 };
 
 class FakeHost : public BoardHost {
-public:
+  public:
     // Answers for the coming boxes, in order; when they run out an OK box gets Ok and a Yes/No
     // box gets No.
     std::deque<Answer> answers;
@@ -150,11 +150,14 @@ public:
 
     void refresh() override { ++refreshes; }
     void playWinSound() override { ++sounds; }
-    void startTimer(Timer timer, int intervalMs) override { started.push_back({timer, intervalMs}); }
+    void startTimer(Timer timer, int intervalMs) override
+    {
+        started.push_back({timer, intervalMs});
+    }
     void stopTimer(Timer timer) override { stopped.push_back({timer, 0}); }
     void closeBoardWindow() override { ++closes; }
 
-private:
+  private:
     struct Hook {
         std::function<bool(const Box&, std::size_t)> matches;
         std::function<void()> action;

@@ -182,7 +182,7 @@ TEST_F(Moves, MineAreaIsTheNodeAndItsEightNeighbours)
         bool hit;
     };
     const Spot spots[] = {
-        {6000, 3000, true}, {5700, 2700, true},  {6300, 3300, true}, {6300, 2700, true},
+        {6000, 3000, true}, {5700, 2700, true},  {6300, 3300, true},  {6300, 2700, true},
         {5700, 3000, true}, {6600, 3000, false}, {6000, 3600, false}, {5400, 2400, false},
     };
     for (const Spot& s : spots) {
@@ -222,6 +222,41 @@ TEST_F(Moves, BothMinesOfOneOwnerGoOffAndOnlyTheLastIsRemoved)
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_EQ(race.G[2].Lifes, 5);
     EXPECT_EQ(race.G[3].Mina[1][1], -100);
+}
+
+TEST_F(Moves, AVictimKilledByTheFirstMineDoesNotSetOffTheSecond)
+{
+    startRace(3);
+    race.G[2].Lifes = 5;
+    put(2, 4800, 3000);
+    layMine(3, 1, 4500, 3000);
+    layMine(3, 2, 5100, 3000);
+
+    press('6');
+
+    ASSERT_EQ(host.boxes.size(), 2u);
+    EXPECT_EQ(host.boxes[1].text, "... ранение оказалось смертельным...");
+    EXPECT_EQ(race.G[2].Lifes, 0);
+    EXPECT_EQ(race.G[3].Mina[1][1], -100) << "the mine that went off";
+    EXPECT_EQ(race.G[3].Mina[2][1], 5100) << "never went off";
+}
+
+TEST_F(Moves, RecordsBeyondTheRaceNeitherLayNorTakeMines)
+{
+    startRace(2);
+    race.G[4].Alive = true; // left over from a bigger race
+    race.G[4].Lifes = 10;
+    put(4, 4800, 3000);
+    layMine(1, 1, 4500, 3000);
+    layMine(4, 1, 2400, 0); // where player 1 lands
+
+    press('6');
+
+    EXPECT_TRUE(host.boxes.empty());
+    EXPECT_EQ(race.G[4].Lifes, 10);
+    EXPECT_EQ(race.G[1].Lifes, 10);
+    EXPECT_EQ(race.G[1].Mina[1][1], 4500);
+    EXPECT_EQ(race.CurG, 2);
 }
 
 TEST_F(Moves, MinesOfTwoOwnersEachTakeFiveAndBothGo)
@@ -390,18 +425,29 @@ TEST_F(Moves, RammingOneOfThree)
     }
 }
 
-TEST_F(Moves, LandingOnADeadPlayerDoesNothing)
+TEST_F(Moves, LandingOnANodeOfNobodyInTheRaceDoesNothing)
 {
-    startRace(3);
-    put(2, 2400, 0);
-    race.G[2].Alive = false;
+    struct Case {
+        const char* what;
+        int other;
+        bool alive;
+    };
+    for (const Case c :
+         {Case{"a dead player", 2, false}, Case{"a record beyond the race", 4, true}}) {
+        SCOPED_TRACE(c.what);
+        host.clearLog();
+        startRace(3);
+        put(c.other, 2400, 0);
+        race.G[c.other].Alive = c.alive;
 
-    press('6');
+        press('6');
 
-    EXPECT_TRUE(host.boxes.empty());
-    EXPECT_TRUE(race.G[1].Alive);
-    EXPECT_TRUE(race.G[3].Alive);
-    EXPECT_EQ(race.CurG, 3);
+        EXPECT_TRUE(host.boxes.empty());
+        EXPECT_EQ(race.G[c.other].Alive, c.alive);
+        EXPECT_TRUE(race.G[1].Alive);
+        EXPECT_EQ(std::make_pair(race.G[1].CX, race.G[1].CY), std::make_pair(2400, 0));
+        EXPECT_EQ(race.CurG, c.alive ? 2 : 3);
+    }
 }
 
 TEST_F(Moves, RammingTheLastOtherPlayerWins)
@@ -457,16 +503,56 @@ struct EndingCase {
 TEST_F(Moves, TheThreeEndingsOfAMove)
 {
     const EndingCase cases[] = {
-        {"turn passes", 3, 1, {}, false, false, 2, "Внимание ! Игрок Аня врезался!.",
-         Icon::Information, "Аня сгинул самостоятельно!"},
-        {"turn passes and wraps", 4, 4, {}, false, false, 1, "Внимание ! Игрок Гоша врезался!.",
-         Icon::Information, "Гоша сгинул самостоятельно!"},
-        {"turn passes over the dead", 5, 2, {3, 4}, false, false, 5,
-         "Внимание ! Игрок Боря врезался!.", Icon::Information, "Боря сгинул самостоятельно!"},
-        {"the other player wins", 2, 1, {}, true, true, 2, "Выиграл игрок : Боря",
-         Icon::Exclamation, "Боря крут!"},
-        {"nobody left", 2, 1, {2}, false, true, 1, "Игра окончена! Последний выживший: Аня",
-         Icon::Information, "Все забили на игру..."},
+        {"turn passes",
+         3,
+         1,
+         {},
+         false,
+         false,
+         2,
+         "Внимание ! Игрок Аня врезался!.",
+         Icon::Information,
+         "Аня сгинул самостоятельно!"},
+        {"turn passes and wraps",
+         4,
+         4,
+         {},
+         false,
+         false,
+         1,
+         "Внимание ! Игрок Гоша врезался!.",
+         Icon::Information,
+         "Гоша сгинул самостоятельно!"},
+        {"turn passes over the dead",
+         5,
+         2,
+         {3, 4},
+         false,
+         false,
+         5,
+         "Внимание ! Игрок Боря врезался!.",
+         Icon::Information,
+         "Боря сгинул самостоятельно!"},
+        {"the other player wins",
+         2,
+         1,
+         {},
+         true,
+         true,
+         2,
+         "Выиграл игрок : Боря",
+         Icon::Exclamation,
+         "Боря крут!"},
+        {"nobody left",
+         2,
+         1,
+         {2},
+         false,
+         true,
+         1,
+         "Игра окончена! Последний выживший: Аня",
+         Icon::Information,
+         "Все забили на игру..."},
     };
     for (const EndingCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -7,7 +7,7 @@ namespace {
 const std::string kOutside = "Однако, за границу нельзя вылезать!";
 
 class Placement : public BoardTest {
-protected:
+  protected:
     void begin(int n, int16_t mw = 29, int16_t mh = 19)
     {
         createBoard(n, mw, mh, false);

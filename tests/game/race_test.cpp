@@ -114,8 +114,8 @@ TEST(InitRace, PlayerColours)
 TEST(InitRace, DefaultStartPositionsForAllEightWhateverTheCount)
 {
     const std::pair<int32_t, int32_t> expected[9] = {
-        {0, 0},       {2100, 0},    {8700, 5700}, {2100, 5700}, {8700, 0},
-        {2100, 2700}, {5100, 0},    {8700, 2700}, {5400, 5700},
+        {0, 0},       {2100, 0}, {8700, 5700}, {2100, 5700}, {8700, 0},
+        {2100, 2700}, {5100, 0}, {8700, 2700}, {5400, 5700},
     };
     for (int n : {2, 5, 8}) {
         SCOPED_TRACE(n);
@@ -173,14 +173,12 @@ struct NextAliveCase {
 TEST(NextAlive, VisitsTheLivingCyclically)
 {
     const NextAliveCase cases[] = {
-        {4, {}, 1, 2},
-        {4, {}, 4, 1},        // wraps from the last player
-        {4, {2, 3}, 1, 4},    // skips the dead
-        {4, {4}, 3, 1},       // skips the dead and wraps
-        {3, {1, 2}, 3, 3},    // back to himself when nobody else lives
-        {8, {1, 2, 3}, 7, 8}, // the eighth record takes part
-        {8, {8, 1}, 7, 2},
-        {2, {}, 2, 1},
+        {4, {}, 1, 2},        {4, {}, 4, 1}, // wraps from the last player
+        {4, {2, 3}, 1, 4},                   // skips the dead
+        {4, {4}, 3, 1},                      // skips the dead and wraps
+        {3, {1, 2}, 3, 3},                   // back to himself when nobody else lives
+        {8, {1, 2, 3}, 7, 8},                // the eighth record takes part
+        {8, {8, 1}, 7, 2},    {2, {}, 2, 1},
     };
     for (const NextAliveCase& c : cases) {
         Race r = raceOf(c.numGamers, 29, 19, true);

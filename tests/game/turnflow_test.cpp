@@ -12,7 +12,7 @@ const std::string kWatchdogText = "Было обнаружено, что в те
                                   "заблокирована. Сейчас игра может быть успешно продолжена.";
 
 class TurnFlow : public BoardTest {
-protected:
+  protected:
     // A race, or the placement before one, ready for a key.
     void prepare(bool placed)
     {
@@ -150,7 +150,7 @@ TEST_F(TurnFlow, RefusedWeaponKeys)
     const std::string diagonal =
         "Вы не можете нажать эту клавишу, т.к. ракета летает только по диагонали!";
     const Case cases[] = {
-        {1, '5', self}, {1, ' ', self}, {4, '8', diagonal}, {4, '2', diagonal},
+        {1, '5', self},     {1, ' ', self},     {4, '8', diagonal}, {4, '2', diagonal},
         {4, '4', diagonal}, {4, '5', diagonal}, {4, ' ', diagonal},
     };
     for (const Case& c : cases) {
@@ -327,7 +327,8 @@ TEST_F(TurnFlow, CancellingAnArmedWeapon)
     };
     for (int32_t mode = 1; mode <= 4; ++mode) {
         for (Answer a : {Answer::Yes, Answer::No}) {
-            SCOPED_TRACE(testing::Message() << "mode " << mode << (a == Answer::Yes ? " Yes" : " No"));
+            SCOPED_TRACE(testing::Message()
+                         << "mode " << mode << (a == Answer::Yes ? " Yes" : " No"));
             startRace(3);
             race.SelTargOn = true;
             race.WeaponMode = mode;

@@ -5,6 +5,7 @@
 #include "common/messagebox.h"
 #include "common/pictures.h"
 #include "common/twips.h"
+#include "common/wrapbutton.h"
 #include "surface.h"
 
 #include <QAction>
@@ -162,7 +163,7 @@ void FrmMain::buildControls()
     cmdPreview->setFocusPolicy(Qt::NoFocus);
     placeTw(cmdPreview, 120, 4440, 1695, 375);
 
-    cmdCTRLW = new QPushButton(QStringLiteral("Оружие игрока CTRL+W"), Frame1);
+    cmdCTRLW = new WrapButton(QStringLiteral("Оружие игрока CTRL+W"), Frame1);
     cmdCTRLW->setObjectName(QStringLiteral("cmdCTRLW"));
     cmdCTRLW->setFont(uiFont(8.25, true));
     cmdCTRLW->setFocusPolicy(Qt::NoFocus);
