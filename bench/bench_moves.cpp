@@ -34,12 +34,17 @@ void SelTargetEightPlayersSixteenMines(benchmark::State& state)
     game::Random random(1);
     setUp(race);
     game::Board board(race, host, random);
-    // Each player steps right, stops, steps back and stops again: no one leaves the board.
+    // Each player steps away from his edge, stops, steps back and stops again: no one leaves
+    // the board.
     const int16_t cycle[4] = {300, -300, -300, 300};
+    int16_t inward[9];
+    for (int i = 1; i <= 8; ++i) {
+        inward[i] = race.G[i].CX == race.MW * game::kCell ? -1 : 1;
+    }
     int step = 0;
     for (auto _ : state) {
         const int16_t mover = race.CurG;
-        board.SelTarget(mover, cycle[(step / 8) % 4], 0);
+        board.SelTarget(mover, static_cast<int16_t>(inward[mover] * cycle[(step / 8) % 4]), 0);
         ++step;
         benchmark::DoNotOptimize(race.G[mover].CX);
     }

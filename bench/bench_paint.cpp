@@ -14,10 +14,24 @@
 
 namespace {
 
+// Counts the paint events of the board's surface, so a benchmark cannot time a repaint that
+// did not happen.
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        paints += e->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
 struct Fixture {
     game::Race race;
     game::Random random{1};
     std::unique_ptr<ui::FrmMain> window;
+    int16_t inward[9] = {}; // which way each player steps without leaving the board
+    int step = 0;
+    PaintCounter counter;
 
     Fixture()
     {
@@ -37,6 +51,10 @@ struct Fixture {
         window->board().FLoad();
         window->syncView();
         QApplication::processEvents();
+        for (int i = 1; i <= 8; ++i) {
+            inward[i] = race.G[i].CX == race.MW * game::kCell ? -1 : 1;
+        }
+        window->surface()->installEventFilter(&counter);
     }
 };
 
@@ -49,8 +67,12 @@ Fixture& fixture()
 void FullRepaint(benchmark::State& state)
 {
     Fixture& f = fixture();
+    const int before = f.counter.paints;
     for (auto _ : state) {
-        f.window->repaint();
+        f.window->surface()->repaint();
+    }
+    if (f.counter.paints - before != static_cast<int>(state.iterations())) {
+        state.SkipWithError("the surface was not repainted");
     }
     state.counters["width"] = f.window->surface()->width();
     state.counters["height"] = f.window->surface()->height();
@@ -61,17 +83,25 @@ void RepaintAfterOneMove(benchmark::State& state)
 {
     Fixture& f = fixture();
     const int16_t cycle[4] = {300, -300, -300, 300};
-    int step = 0;
+    int& step = f.step; // the window lives on between the runs of this benchmark
+    const int before = f.counter.paints;
     for (auto _ : state) {
         state.PauseTiming();
         f.race.InputLock = false;
         game::Board& b = f.window->board();
-        b.SelTarget(f.race.CurG, cycle[(step / 8) % 4], 0);
+        const int16_t mover = f.race.CurG;
+        b.SelTarget(mover, static_cast<int16_t>(f.inward[mover] * cycle[(step / 8) % 4]), 0);
         b.onTimer(game::Timer::Pause); // the next turn's frame and labels
         f.window->syncView();
         ++step;
         state.ResumeTiming();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    }
+    if (f.counter.paints - before < static_cast<int>(state.iterations())) {
+        state.SkipWithError("the moves were not repainted");
+    }
+    if (game::Life(f.race) != 8) {
+        state.SkipWithError("a player died: the benchmark left the board");
     }
 }
 BENCHMARK(RepaintAfterOneMove)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,5 @@
-// Start-up: from the start of main to the first paint of the splash, against a bare Qt
-// window shown the same way. Runs each several times and prints the medians.
+// Start-up: from the launch of the process to the first paint of the splash, against a
+// trivial Qt window with one label. Runs each several times and prints the medians.
 #include "ui/app.h"
 #include "ui/common/fonts.h"
 #include "ui/setup/frmSplash.h"
@@ -9,7 +9,8 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QWidget>
+#include <QLabel>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -28,7 +29,8 @@ protected:
     {
         if (e->type() == QEvent::Paint && ms < 0 && o->isWidgetType()) {
             ms = clock_.nsecsElapsed() / 1000;
-            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+            std::printf("painted\n");
+            std::fflush(stdout);
         }
         return false;
     }
@@ -48,7 +50,7 @@ int child(int argc, char** argv, bool bare)
     QDir::setCurrent(folder.path());
     game::Random random(1);
     ui::App game(random);
-    QWidget plain;
+    QLabel plain(QStringLiteral("Бузилки"));
     if (bare) {
         plain.resize(492, 278);
         plain.show();
@@ -56,8 +58,12 @@ int child(int argc, char** argv, bool bare)
         QApplication::setFont(ui::uiFont(8.25));
         game.start();
     }
-    app.exec();
-    std::printf("%lld\n", static_cast<long long>(probe.ms));
+    if (probe.ms < 0) {
+        QTimer::singleShot(5000, &app, &QCoreApplication::quit);
+        while (probe.ms < 0) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+        }
+    }
     return 0;
 }
 
@@ -86,15 +92,20 @@ int main(int argc, char** argv)
                 env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
             }
             p.setProcessEnvironment(env);
+            // From the launch of the process, as a player waits for it, to its first paint.
+            QElapsedTimer clock;
+            clock.start();
             p.start(QCoreApplication::applicationFilePath(),
                     {isBare ? QStringLiteral("--child-bare") : QStringLiteral("--child-game")});
+            while (!p.readAllStandardOutput().contains("painted") && clock.elapsed() < 30000) {
+                p.waitForReadyRead(30000);
+            }
+            (isBare ? bare : game).push_back(clock.nsecsElapsed() / 1e6);
             p.waitForFinished(30000);
-            const double us = QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed().toDouble();
-            (isBare ? bare : game).push_back(us / 1000.0);
         }
     }
     const double g = median(game), b = median(bare);
-    std::printf("first paint after start, median of %d runs:\n", runs);
+    std::printf("first paint after launch, median of %d runs:\n", runs);
     std::printf("  game (splash):       %.1f ms\n", g);
     std::printf("  bare Qt window:      %.1f ms\n", b);
     std::printf("  ratio game / bare:   %.2f\n", b > 0 ? g / b : 0.0);

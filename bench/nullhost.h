@@ -15,6 +15,7 @@ public:
     void drawCircle(int32_t, int32_t, int32_t, game::Rgb, std::optional<game::Rgb>) override {}
     void paintPicture(game::Picture, int32_t, int32_t) override {}
     void refresh() override {}
+    std::string copySurfaceToClipboard() override { return {}; }
     void playWinSound() override {}
     void startTimer(game::Timer, int) override {}
     void stopTimer(game::Timer) override {}

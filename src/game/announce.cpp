@@ -2,6 +2,8 @@
 #include "board.h"
 #include "texts.h"
 
+#include <charconv>
+
 namespace game {
 
 bool Board::say(Icon icon, const std::string& text, const std::string& title)
@@ -60,20 +62,42 @@ void Board::Victory(int16_t num, int16_t i)
     close();
 }
 
+namespace {
+void appendNumber(std::string& out, int value)
+{
+    char digits[12];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end);
+}
+} // namespace
+
 void Board::UpdateG()
 {
-    s_.GList.clear();
+    // Runs after every move: the rows and the caption reuse their storage.
+    std::vector<std::string>& rows = s_.GList;
+    size_t count = 0;
     s_.cmdPreviewEnabled = false;
-    int alive = 0;
     for (int i = 1; i <= race_.NumGamers; ++i) {
         const TGamer& p = race_.G[i];
-        if (p.Alive) {
-            s_.GList.push_back(p.Name + " (" + std::to_string(p.Lifes) + ")");
-            ++alive;
+        if (!p.Alive) {
+            continue;
         }
+        if (count == rows.size()) {
+            rows.emplace_back();
+        }
+        std::string& row = rows[count++];
+        row.assign(p.Name);
+        row += " (";
+        appendNumber(row, p.Lifes);
+        row += ')';
     }
-    s_.caption = std::string(kAppTitle) + " - число играющих: " + std::to_string(alive) +
-                 ", число погибших: " + std::to_string(race_.NumGamers - alive);
+    rows.resize(count);
+    const int alive = static_cast<int>(count);
+    s_.caption.assign(kAppTitle);
+    s_.caption += " - число играющих: ";
+    appendNumber(s_.caption, alive);
+    s_.caption += ", число погибших: ";
+    appendNumber(s_.caption, race_.NumGamers - alive);
 }
 
 void Board::ShowMes(const std::string& mes)

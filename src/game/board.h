@@ -112,6 +112,11 @@ public:
     void onTimer(Timer timer);
     void GList_Click(int row);
 
+    // Commands of the menus; they work whatever the keyboard lock says.
+    void mnuItemClear_Click();
+    void mnuItemCopyToBuf_Click();
+    void mnuItemExit_Click();
+
     // Closes the window from a rule; runs the unload step once.
     void close();
     // The window is closing, whatever closed it.

@@ -38,6 +38,9 @@ public:
     virtual void paintPicture(Picture picture, int32_t x, int32_t y) = 0;
     // Shows the current state at once, in the middle of a rule.
     virtual void refresh() = 0;
+    // Puts the drawing, without what lies above it, on the clipboard. Returns what went wrong,
+    // or nothing.
+    virtual std::string copySurfaceToClipboard() = 0;
 
     virtual void playWinSound() = 0;
 

@@ -10,6 +10,7 @@
 #include "setup/frmSplash.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QTimer>
 
@@ -32,26 +33,29 @@ FrmAbout* App::about() { return about_; }
 
 void App::start()
 {
-    options_ = std::make_unique<FrmOptions>(race_, [this] { return ensureBoardWindow(); });
-    options_->setExitHandler([this] { return exitSequence(); });
-    connect(options_.get(), &FrmOptions::helpRequested, this,
-            [this] { openHelp(options_.get()); });
-
     race_.ReleaseDate = "18.09.2000.0";
     race_.MagnitBig = true;
     race_.NumGamers = 2;
     race_.CfgPath = "tolbix.cfg";
     race_.Placed = false;
-    options_->hide();
 
+    // The splash is the first thing on screen: it is shown and painted before the dialog, the
+    // settings and the board window, which nobody sees yet, are made.
     splash_ = new FrmSplash(race_);
     connect(splash_, &FrmSplash::closing, this, [this] {
         options_->show();
         options_->lblBuild->setText(QStringLiteral("Билд %1").arg(race_.Revision));
-        options_->lblDate->setText(
-            QStringLiteral("Выпуск: ") + QString::fromStdString(race_.ReleaseDate));
+        options_->lblDate->setText(QStringLiteral("Выпуск: ") +
+                                   QString::fromStdString(race_.ReleaseDate));
     });
     splash_->show();
+    waitForFirstPaint(splash_);
+
+    options_ = std::make_unique<FrmOptions>(race_, [this] { return ensureBoardWindow(); });
+    options_->setExitHandler([this] { return exitSequence(); });
+    connect(options_.get(), &FrmOptions::helpRequested, this,
+            [this] { openHelp(options_.get()); });
+    options_->hide();
 
     options_->setCursor(Qt::WaitCursor);
     files::DialogSettings controls = options_->settings();
@@ -66,6 +70,25 @@ void App::start()
     }
 
     ensureBoardWindow();
+}
+
+void App::waitForFirstPaint(QWidget* window)
+{
+    struct Probe : QObject {
+        bool painted = false;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            painted = painted || e->type() == QEvent::Paint;
+            return false;
+        }
+    } probe;
+    window->installEventFilter(&probe);
+    QElapsedTimer waited;
+    waited.start();
+    while (!probe.painted && window->isVisible() && waited.elapsed() < 250) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    }
+    window->removeEventFilter(&probe);
 }
 
 void App::closeSplash()

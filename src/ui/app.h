@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QPointer>
 
+class QWidget;
+
 #include <memory>
 
 namespace ui {
@@ -42,6 +44,7 @@ signals:
 
 private:
     FrmMain* ensureBoardWindow();
+    static void waitForFirstPaint(QWidget* window);
     bool exitSequence();
 
     game::Race race_;

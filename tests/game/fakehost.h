@@ -49,6 +49,8 @@ class FakeHost : public BoardHost {
     int sounds = 0;
     int closes = 0;
     int refreshes = 0;
+    int copies = 0;
+    std::string clipboardError; // what the next copies report
 
     // Runs once, inside the first box whose text contains `part`.
     void duringBox(const std::string& part, std::function<void()> action)
@@ -74,6 +76,7 @@ class FakeHost : public BoardHost {
         sounds = 0;
         closes = 0;
         refreshes = 0;
+        copies = 0;
         hooks_.clear();
     }
 
@@ -149,6 +152,11 @@ class FakeHost : public BoardHost {
     }
 
     void refresh() override { ++refreshes; }
+    std::string copySurfaceToClipboard() override
+    {
+        ++copies;
+        return clipboardError;
+    }
     void playWinSound() override { ++sounds; }
     void startTimer(Timer timer, int intervalMs) override
     {

@@ -1,8 +1,13 @@
 #include "fixture.h"
 
+#include "ui/board/surface.h"
+
 #include "game/board.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -183,6 +188,34 @@ TEST_F(RaceWindowTest, WeaponControlsAreOffDuringThePause)
     EXPECT_FALSE(ctrlw->isEnabled());
     endPause();
     EXPECT_TRUE(ctrlw->isEnabled());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RaceWindowTest, CopyPutsTheDrawingAloneOnTheClipboard)
+{
+    startSmallRace(false);
+    QAction* copy = board().findChild<QAction*>(QStringLiteral("mnuItemCopyToBuf"));
+    ASSERT_NE(copy, nullptr);
+    QGuiApplication::clipboard()->clear();
+    copy->trigger();
+    const QImage image = QGuiApplication::clipboard()->image();
+    ASSERT_FALSE(image.isNull());
+    // Player 1's disc at the top-left node is in the drawing...
+    EXPECT_EQ(QColor(image.pixel(140, 0)), QColor(0, 0, 128));
+    // ...and the grid, but not the move-choice frame that lies above it: its right side runs
+    // down x = 2400 twips (pixel 160) over the grid's vertical line there.
+    const QImage onScreen = board().surface()->grab().toImage();
+    auto reddish = [](QColor c) { return c.red() == 255 && c.green() < 200; };
+    int frameOnScreen = 0;
+    for (int y = 0; y < 20; ++y) {
+        EXPECT_EQ(QColor(image.pixel(160, y)), QColor(128, 128, 128)) << y;
+        frameOnScreen += reddish(QColor(onScreen.pixel(160, y))) ? 1 : 0;
+    }
+    EXPECT_GT(frameOnScreen, 0);
+    EXPECT_TRUE(boxes_.seen().empty());
 }
 
 } // namespace

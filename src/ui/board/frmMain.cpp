@@ -9,6 +9,8 @@
 #include "surface.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -114,6 +116,15 @@ void FrmMain::buildMenus()
     mnuItemAbout = mnuHelp->addAction(QStringLiteral("О программе..."));
     mnuItemAbout->setObjectName(QStringLiteral("mnuItemAbout"));
 
+    auto command = [this](QAction* item, void (game::Board::*rule)()) {
+        connect(item, &QAction::triggered, this, [this, rule] {
+            (board_.get()->*rule)();
+            syncView();
+        });
+    };
+    command(mnuItemClear, &game::Board::mnuItemClear_Click);
+    command(mnuItemCopyToBuf, &game::Board::mnuItemCopyToBuf_Click);
+    command(mnuItemExit, &game::Board::mnuItemExit_Click);
     connect(mnuItemContent, &QAction::triggered, this, &FrmMain::helpRequested);
     connect(mnuItemAbout, &QAction::triggered, this, &FrmMain::aboutRequested);
 }
@@ -282,6 +293,16 @@ void FrmMain::refresh()
 {
     syncView();
     surface_->repaint();
+}
+
+std::string FrmMain::copySurfaceToClipboard()
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard) {
+        return "Буфер обмена недоступен.";
+    }
+    clipboard->setImage(surface_->snapshot());
+    return {};
 }
 
 void FrmMain::playWinSound()

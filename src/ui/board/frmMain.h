@@ -47,6 +47,7 @@ public:
                     std::optional<game::Rgb> fill) override;
     void paintPicture(game::Picture picture, int32_t x, int32_t y) override;
     void refresh() override;
+    std::string copySurfaceToClipboard() override;
     void playWinSound() override;
     void startTimer(game::Timer timer, int intervalMs) override;
     void stopTimer(game::Timer timer) override;
