@@ -203,16 +203,21 @@ TEST_F(RaceWindowTest, CopyPutsTheDrawingAloneOnTheClipboard)
     copy->trigger();
     const QImage image = QGuiApplication::clipboard()->image();
     ASSERT_FALSE(image.isNull());
+    // One logical pixel is 15 twips, and d device pixels on a HiDPI screen.
+    const int d = qRound(board().surface()->devicePixelRatioF());
+    EXPECT_EQ(image.width(), board().surface()->width() * d);
     // Player 1's disc at the top-left node is in the drawing...
-    EXPECT_EQ(QColor(image.pixel(140, 0)), QColor(0, 0, 128));
+    EXPECT_EQ(QColor(image.pixel(140 * d, 0)), QColor(0, 0, 128));
     // ...and the grid, but not the move-choice frame that lies above it: its right side runs
     // down x = 2400 twips (pixel 160) over the grid's vertical line there.
     const QImage onScreen = board().surface()->grab().toImage();
     auto reddish = [](QColor c) { return c.red() == 255 && c.green() < 200; };
     int frameOnScreen = 0;
-    for (int y = 0; y < 20; ++y) {
-        EXPECT_EQ(QColor(image.pixel(160, y)), QColor(128, 128, 128)) << y;
-        frameOnScreen += reddish(QColor(onScreen.pixel(160, y))) ? 1 : 0;
+    for (int y = 0; y < 20 * d; ++y) {
+        for (int x = 160 * d; x < 161 * d; ++x) {
+            EXPECT_EQ(QColor(image.pixel(x, y)), QColor(128, 128, 128)) << x << ',' << y;
+            frameOnScreen += reddish(QColor(onScreen.pixel(x, y))) ? 1 : 0;
+        }
     }
     EXPECT_GT(frameOnScreen, 0);
     EXPECT_TRUE(boxes_.seen().empty());

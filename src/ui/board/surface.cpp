@@ -39,15 +39,16 @@ void Surface::ensureImage()
         return;
     }
     // The drawing persists: a larger window keeps what was drawn so far.
-    QImage grown(want.expandedTo(dpr == dpr_ ? image_.size() : QSize()), QImage::Format_RGB32);
+    const bool keep = !image_.isNull() && dpr == dpr_;
+    QImage grown(want.expandedTo(keep ? image_.size() : QSize()), QImage::Format_RGB32);
     grown.fill(kBackground);
-    if (!image_.isNull() && dpr == dpr_) {
+    grown.setDevicePixelRatio(dpr);
+    if (keep) {
         QPainter p(&grown);
         p.drawImage(0, 0, image_);
     }
     dpr_ = dpr;
     image_ = grown;
-    image_.setDevicePixelRatio(dpr_);
 }
 
 void Surface::resizeEvent(QResizeEvent* event)
@@ -56,11 +57,12 @@ void Surface::resizeEvent(QResizeEvent* event)
     ensureImage();
 }
 
-QPointF Surface::toDevice(int32_t x, int32_t y) const
+QPointF Surface::toPixel(int32_t x, int32_t y)
 {
-    // The centre of the pixel that holds the point, so that one-pixel lines stay crisp.
-    return QPointF(std::floor(x / qreal(kTwipsPerPixel)) * dpr_ + dpr_ / 2,
-                   std::floor(y / qreal(kTwipsPerPixel)) * dpr_ + dpr_ / 2);
+    // The centre of the logical pixel that holds the point, so that one-pixel lines stay crisp;
+    // the painter scales logical pixels to the screen's device pixels.
+    return QPointF(std::floor(x / qreal(kTwipsPerPixel)) + 0.5,
+                   std::floor(y / qreal(kTwipsPerPixel)) + 0.5);
 }
 
 QRect Surface::logicalRect(int32_t left, int32_t top, int32_t width, int32_t height)
@@ -88,14 +90,13 @@ void Surface::line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, game::Rgb col
 {
     ensureImage();
     QPainter p(&image_);
-    p.resetTransform(); // device pixels
     p.setRenderHint(QPainter::Antialiasing, true);
-    QPen pen(toQColor(color), dpr_, Qt::SolidLine, Qt::SquareCap);
+    QPen pen(toQColor(color), 1, Qt::SolidLine, Qt::SquareCap);
     p.setPen(pen);
-    const QPointF a = toDevice(x1, y1);
-    const QPointF b = toDevice(x2, y2);
+    const QPointF a = toPixel(x1, y1);
+    const QPointF b = toPixel(x2, y2);
     if (a == b) {
-        p.fillRect(QRectF(a - QPointF(dpr_ / 2, dpr_ / 2), QSizeF(dpr_, dpr_)), pen.color());
+        p.fillRect(QRectF(a - QPointF(0.5, 0.5), QSizeF(1, 1)), pen.color());
     } else {
         p.drawLine(a, b);
     }
@@ -108,11 +109,10 @@ void Surface::circle(int32_t x, int32_t y, int32_t radius, game::Rgb outline,
 {
     ensureImage();
     QPainter p(&image_);
-    p.resetTransform();
     p.setRenderHint(QPainter::Antialiasing, true);
-    const QPointF c = toDevice(x, y);
-    const qreal r = radius * dpr_ / kTwipsPerPixel;
-    p.setPen(QPen(toQColor(outline), dpr_));
+    const QPointF c = toPixel(x, y);
+    const qreal r = radius / qreal(kTwipsPerPixel);
+    p.setPen(QPen(toQColor(outline), 1));
     p.setBrush(fill ? QBrush(toQColor(*fill)) : Qt::NoBrush);
     p.drawEllipse(c, r, r);
     markDirty(logicalRect(x - radius, y - radius, 2 * radius + 1, 2 * radius + 1));

@@ -45,7 +45,7 @@ private:
     };
 
     void ensureImage();
-    QPointF toDevice(int32_t x, int32_t y) const;
+    static QPointF toPixel(int32_t x, int32_t y);
     static QRect logicalRect(int32_t left, int32_t top, int32_t width, int32_t height);
     void markDirty(const QRect& logical);
     OverlayRects overlayRects() const;
