@@ -151,7 +151,7 @@ private:
     bool closed_ = false;
 };
 
-// The rows of the board that the field rectangle covers, as placed for a race.
+// Shows the field rectangle in the middle of the board.
 void placeMagnitShape(const Race& race, ControlRect& shape);
 // Sizes and styles the field rectangle for a race, from the window's rectangle as created.
 void prepareMagnitShape(const Race& race, ControlRect& shape, FillStyle& fill);

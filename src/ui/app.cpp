@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QThread>
 #include <QLabel>
 #include <QTimer>
 
@@ -66,7 +67,8 @@ void App::start()
     }
     options_->unsetCursor();
     if (loaded.error) {
-        messageBox(splash_, game::Icon::Critical, displayText(*loaded.error));
+        // Not owned by the splash: its timer may close it while the message is read.
+        messageBox(nullptr, game::Icon::Critical, displayText(*loaded.error));
     }
 
     ensureBoardWindow();
@@ -75,20 +77,29 @@ void App::start()
 void App::waitForFirstPaint(QWidget* window)
 {
     struct Probe : QObject {
+        QWidget* window = nullptr;
         bool painted = false;
-        bool eventFilter(QObject*, QEvent* e) override
+        bool eventFilter(QObject* o, QEvent* e) override
         {
-            painted = painted || e->type() == QEvent::Paint;
+            if (e->type() == QEvent::Paint && o->isWidgetType() &&
+                static_cast<QWidget*>(o)->window() == window) {
+                painted = true;
+            }
             return false;
         }
     } probe;
-    window->installEventFilter(&probe);
+    probe.window = window;
+    qApp->installEventFilter(&probe);
     QElapsedTimer waited;
     waited.start();
     while (!probe.painted && window->isVisible() && waited.elapsed() < 250) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (!probe.painted) {
+            window->repaint(); // paints at once where the window system allows it
+            QThread::usleep(500);
+        }
     }
-    window->removeEventFilter(&probe);
+    qApp->removeEventFilter(&probe);
 }
 
 void App::closeSplash()

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QPushButton>
 
 BoxAnswerer::BoxAnswerer()
@@ -28,7 +29,7 @@ QStringList BoxAnswerer::texts() const
 
 void BoxAnswerer::poll()
 {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box || !box->isVisible() || box->property("answered").toBool()) {
         return;
     }
@@ -42,7 +43,7 @@ void BoxAnswerer::poll()
         auto action = std::move(whileOpen_);
         whileOpen_ = nullptr;
         action();
-        if (!box->isVisible()) {
+        if (!box || !box->isVisible()) {
             return;
         }
     }

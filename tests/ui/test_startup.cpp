@@ -140,6 +140,22 @@ TEST_F(StartupTest, AnOverflowInTheFileIsReportedAndStartUpGoesOn)
     EXPECT_FALSE(options().chkAdv->isChecked());
 }
 
+TEST_F(StartupTest, TheSplashMayCloseWhileTheReadErrorIsOpen)
+{
+    writeFile(QStringLiteral("tolbix.cfg"), "[settings]\r\nnum=99999\r\n");
+    bool dialogShownDuringBox = false;
+    boxes_.whileOpen([&] {
+        program_->splash()->timer()->start(1); // the 4 seconds pass while the box is open
+        dialogShownDuringBox = waitUntil([&] { return program_->options() &&
+                                                      program_->options()->isVisible(); });
+    });
+    start(false);
+    ASSERT_EQ(boxes_.seen().size(), 1u);
+    EXPECT_TRUE(dialogShownDuringBox);
+    EXPECT_TRUE(waitUntil([&] { return program_->splash() == nullptr; }));
+    EXPECT_TRUE(options().isVisible());
+}
+
 TEST_F(StartupTest, AnUnwritableSettingsFileIsReportedAndTheProgramStillEnds)
 {
     QDir(path(QString())).mkdir(QStringLiteral("tolbix.cfg")); // a folder where the file goes

@@ -240,19 +240,18 @@ void Surface::paintOverlays(QPainter& p) const
             p.drawPixmap(r(c).topLeft(), pm);
         }
     };
-    auto& self = const_cast<Surface&>(*this);
-    if (s.imgSwin.visible && self.pig_.isNull()) {
-        self.pig_ = pictures::pig(devicePixelRatioF());
+    if (s.imgSwin.visible && pig_.isNull()) {
+        pig_ = pictures::pig(devicePixelRatioF());
     }
     picture(s.imgSwin, pig_, false);
     for (int key : {1, 3, 7, 9}) {
-        if (s.imgR[key].visible && self.rockets_[key].isNull()) {
-            self.rockets_[key] = pictures::rocket(key, devicePixelRatioF());
+        if (s.imgR[key].visible && rockets_[key].isNull()) {
+            rockets_[key] = pictures::rocket(key, devicePixelRatioF());
         }
         picture(s.imgR[key], rockets_[key], true);
     }
-    if (s.imgBum.visible && self.explosion_.isNull()) {
-        self.explosion_ = pictures::explosion(devicePixelRatioF());
+    if (s.imgBum.visible && explosion_.isNull()) {
+        explosion_ = pictures::explosion(devicePixelRatioF());
     }
     picture(s.imgBum, explosion_, false);
 }

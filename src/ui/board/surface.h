@@ -55,7 +55,9 @@ private:
     QImage image_;
     qreal dpr_ = 1.0;
     OverlayRects lastOverlays_;
-    QPixmap explosion_, pig_, rockets_[10], mine_;
+    // Drawn on first use: most races never show them.
+    mutable QPixmap explosion_, pig_, rockets_[10];
+    QPixmap mine_;
 };
 
 } // namespace ui

@@ -34,38 +34,42 @@ QString displayText(const std::string& text)
 game::Answer messageBox(QWidget* parent, game::Icon icon, const QString& text,
                         game::Buttons buttons, const QString& title)
 {
-    QMessageBox box(parent);
-    box.setWindowTitle(title.isEmpty() ? QString::fromUtf8(game::kAppTitle) : title);
-    box.setTextFormat(Qt::PlainText);
-    box.setText(displayText(text));
+    // On the heap: timers run while the box is open, and one of them may close the window the
+    // box belongs to, which takes the box with it.
+    QPointer<QMessageBox> box = new QMessageBox(parent);
+    box->setWindowTitle(title.isEmpty() ? QString::fromUtf8(game::kAppTitle) : title);
+    box->setTextFormat(Qt::PlainText);
+    box->setText(displayText(text));
     switch (icon) {
-    case game::Icon::None: box.setIcon(QMessageBox::NoIcon); break;
-    case game::Icon::Information: box.setIcon(QMessageBox::Information); break;
-    case game::Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-    case game::Icon::Question: box.setIcon(QMessageBox::Question); break;
-    case game::Icon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case game::Icon::None: box->setIcon(QMessageBox::NoIcon); break;
+    case game::Icon::Information: box->setIcon(QMessageBox::Information); break;
+    case game::Icon::Exclamation: box->setIcon(QMessageBox::Warning); break;
+    case game::Icon::Question: box->setIcon(QMessageBox::Question); break;
+    case game::Icon::Critical: box->setIcon(QMessageBox::Critical); break;
     }
 
     QPushButton* yes = nullptr;
-    QPushButton* no = nullptr;
-    QPushButton* ok = nullptr;
     if (buttons == game::Buttons::YesNo) {
-        yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
-        no = box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
-        box.setDefaultButton(yes);
-        box.setEscapeButton(no);
+        yes = box->addButton(QStringLiteral("Да"), QMessageBox::YesRole);
+        QPushButton* no = box->addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
+        box->setDefaultButton(yes);
+        box->setEscapeButton(no);
     } else {
-        ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-        box.setDefaultButton(ok);
-        box.setEscapeButton(ok);
+        QPushButton* ok = box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        box->setDefaultButton(ok);
+        box->setEscapeButton(ok);
     }
 
-    openBoxes().push_back(&box);
-    box.exec();
-    std::erase_if(openBoxes(), [&](const QPointer<QMessageBox>& p) { return p == &box || !p; });
-
+    openBoxes().push_back(box);
+    box->exec();
+    std::erase_if(openBoxes(), [&](const QPointer<QMessageBox>& p) { return !p || p == box; });
+    if (!box) {
+        return buttons == game::Buttons::YesNo ? game::Answer::No : game::Answer::Ok;
+    }
+    const bool answeredYes = yes && box->clickedButton() == yes;
+    delete box.data();
     if (buttons == game::Buttons::YesNo) {
-        return box.clickedButton() == yes ? game::Answer::Yes : game::Answer::No;
+        return answeredYes ? game::Answer::Yes : game::Answer::No;
     }
     return game::Answer::Ok;
 }
