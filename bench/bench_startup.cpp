@@ -7,9 +7,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QLabel>
 #include <QTimer>
 
 #include <algorithm>
@@ -20,11 +20,11 @@
 namespace {
 
 class FirstPaint : public QObject {
-public:
+  public:
     explicit FirstPaint(QElapsedTimer& clock) : clock_(clock) {}
     qint64 ms = -1;
 
-protected:
+  protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
         if (e->type() == QEvent::Paint && ms < 0 && o->isWidgetType()) {
@@ -35,7 +35,7 @@ protected:
         return false;
     }
 
-private:
+  private:
     QElapsedTimer& clock_;
 };
 
@@ -77,8 +77,8 @@ double median(std::vector<double> v)
 
 int main(int argc, char** argv)
 {
-    if (argc > 1 && (std::strcmp(argv[1], "--child-game") == 0 ||
-                     std::strcmp(argv[1], "--child-bare") == 0)) {
+    if (argc > 1 &&
+        (std::strcmp(argv[1], "--child-game") == 0 || std::strcmp(argv[1], "--child-bare") == 0)) {
         return child(argc, argv, std::strcmp(argv[1], "--child-bare") == 0);
     }
     QCoreApplication app(argc, argv);

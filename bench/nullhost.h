@@ -4,7 +4,7 @@
 
 // A host that does nothing: what is left is the cost of the rules themselves.
 class NullHost : public game::BoardHost {
-public:
+  public:
     game::Answer messageBox(game::Icon, const std::string&, game::Buttons,
                             const std::string&) override
     {

@@ -103,14 +103,30 @@ void Board::UpdateG()
 void Board::ShowMes(const std::string& mes)
 {
     switch (GetRandomSchet(race_, random_)) {
-    case 1: s_.lblMes = mes + " забивает на всех!"; break;
-    case 2: s_.lblMes = mes + " пошел мочить(ся)"; break;
-    case 3: s_.lblMes = mes + ", забей свина!"; break;
-    case 4: s_.lblMes = "Идет " + mes + "! Берегись!"; break;
-    case 5: s_.lblMes = "Куда прешь, " + mes + "?"; break;
-    case 6: s_.lblMes = mes + ", передай следующему чман!"; break;
-    case 7: s_.lblMes = "Осторожно! " + mes + " бросает горшки!"; break;
-    default: s_.lblMes = "Хрымзич рядом...."; break;
+    case 1:
+        s_.lblMes = mes + " забивает на всех!";
+        break;
+    case 2:
+        s_.lblMes = mes + " пошел мочить(ся)";
+        break;
+    case 3:
+        s_.lblMes = mes + ", забей свина!";
+        break;
+    case 4:
+        s_.lblMes = "Идет " + mes + "! Берегись!";
+        break;
+    case 5:
+        s_.lblMes = "Куда прешь, " + mes + "?";
+        break;
+    case 6:
+        s_.lblMes = mes + ", передай следующему чман!";
+        break;
+    case 7:
+        s_.lblMes = "Осторожно! " + mes + " бросает горшки!";
+        break;
+    default:
+        s_.lblMes = "Хрымзич рядом....";
+        break;
     }
 }
 

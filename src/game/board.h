@@ -75,7 +75,7 @@ inline constexpr int timerInterval(Timer t)
 // The board window's rules: one instance per race window, created when the window is created.
 // Once the window has closed, no rule touches the board or the race again.
 class Board {
-public:
+  public:
     Board(Race& race, BoardHost& host, Random& random); // the window's load step
 
     Race& race() { return race_; }
@@ -122,7 +122,7 @@ public:
     // The window is closing, whatever closed it.
     void Form_Unload();
 
-private:
+  private:
     // Boxes. Each returns false once the window has closed while the box was open: the
     // caller then stops at once.
     bool say(Icon icon, const std::string& text, const std::string& title = {});
@@ -134,6 +134,7 @@ private:
     void startTimer(Timer t);
     void stopTimer(Timer t);
     void setWeaponControls(bool enabled);
+    void showFrameMovedBy(int32_t dx, int32_t dy);
 
     void TargTimer_Timer();
     void BumTimer_Timer();

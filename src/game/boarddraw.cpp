@@ -19,9 +19,8 @@ Board::Board(Race& race, BoardHost& host, Random& random)
         s_.targ[i] = kTargHome[i];
     }
     for (int key : {1, 3, 7, 9}) {
-        static constexpr int32_t place[10][2] = {{},           {4320, 1080}, {}, {4200, 1680}, {},
-                                                 {},           {},           {4200, 600},  {},
-                                                 {4320, 2280}};
+        static constexpr int32_t place[10][2] = {{}, {4320, 1080}, {}, {4200, 1680}, {}, {},
+                                                 {}, {4200, 600},  {}, {4320, 2280}};
         s_.imgR[key] = {place[key][0], place[key][1], 360, 360, false};
     }
 
@@ -133,14 +132,10 @@ void Board::GamerStart(int16_t num)
     ShowMes(name);
 }
 
-void Board::ShowTarg(int16_t num)
+// Shows the frame lines moved by (dx, dy) from where they are: callers rely on them being at
+// their home square.
+void Board::showFrameMovedBy(int32_t dx, int32_t dy)
 {
-    if (!race_.SelTargOn) {
-        return;
-    }
-    const TGamer& p = race_.G[num];
-    const int32_t dx = p.CX + p.CVX - kCell;
-    const int32_t dy = p.CY + p.CVY - kCell;
     for (LineControl& l : s_.targ) {
         l.visible = true;
         l.x1 += dx;
@@ -150,18 +145,19 @@ void Board::ShowTarg(int16_t num)
     }
 }
 
+void Board::ShowTarg(int16_t num)
+{
+    if (!race_.SelTargOn) {
+        return;
+    }
+    const TGamer& p = race_.G[num];
+    showFrameMovedBy(p.CX + p.CVX - kCell, p.CY + p.CVY - kCell);
+}
+
 void Board::ShowBazukaTarg()
 {
     const TGamer& p = race_.G[race_.CurG];
-    const int32_t dx = p.CX - kCell;
-    const int32_t dy = p.CY - kCell;
-    for (LineControl& l : s_.targ) {
-        l.visible = true;
-        l.x1 += dx;
-        l.x2 += dx;
-        l.y1 += dy;
-        l.y2 += dy;
-    }
+    showFrameMovedBy(p.CX - kCell, p.CY - kCell);
 }
 
 void Board::HideTarg()
@@ -213,10 +209,18 @@ void Board::onTimer(Timer timer)
         return;
     }
     switch (timer) {
-    case Timer::TargTimer: TargTimer_Timer(); break;
-    case Timer::BumTimer: BumTimer_Timer(); break;
-    case Timer::Pause: Pause_Timer(); break;
-    case Timer::NTTimer: NTTimer_Timer(); break;
+    case Timer::TargTimer:
+        TargTimer_Timer();
+        break;
+    case Timer::BumTimer:
+        BumTimer_Timer();
+        break;
+    case Timer::Pause:
+        Pause_Timer();
+        break;
+    case Timer::NTTimer:
+        NTTimer_Timer();
+        break;
     case Timer::WaitTimer:
     case Timer::SwinTimer:
     case Timer::SwinBumTimer:

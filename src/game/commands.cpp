@@ -24,8 +24,8 @@ void Board::mnuItemCopyToBuf_Click()
     }
     const std::string error = host_.copySurfaceToClipboard();
     if (!error.empty()) {
-        say(Icon::Critical, std::string("Ошибка при копировании поля в буффер обмена!") + kCrLf2 +
-                                error);
+        say(Icon::Critical,
+            std::string("Ошибка при копировании поля в буффер обмена!") + kCrLf2 + error);
     }
 }
 

@@ -13,7 +13,16 @@ enum class Buttons { Ok, YesNo };
 enum class Answer { Ok, Yes, No };
 
 // The board window's timers.
-enum class Timer { TargTimer, BumTimer, Pause, NTTimer, WaitTimer, SwinTimer, SwinBumTimer, SwinLock };
+enum class Timer {
+    TargTimer,
+    BumTimer,
+    Pause,
+    NTTimer,
+    WaitTimer,
+    SwinTimer,
+    SwinBumTimer,
+    SwinLock
+};
 inline constexpr int kTimerCount = 8;
 
 // Pictures that can be painted onto the drawing surface.
@@ -22,7 +31,7 @@ enum class Picture { Mine };
 // Everything the rules need from outside: boxes, the drawing surface, sound, timers, windows.
 // Coordinates are twips; colours are RGB.
 class BoardHost {
-public:
+  public:
     virtual ~BoardHost() = default;
 
     // A modal box. The title is the application title when empty. Timers keep firing while it

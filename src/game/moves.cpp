@@ -78,8 +78,10 @@ void Board::SelTarget(int16_t num, int16_t nvx, int16_t nvy)
                     victim.Alive = false;
                     s_.fillColor = qbColor(15);
                     circle(victim.CX, victim.CY, 30, rawColor(15));
-                    line(victim.CX - 60, victim.CY - 60, victim.CX + 60, victim.CY + 60, qbColor(4));
-                    line(victim.CX + 60, victim.CY - 60, victim.CX - 60, victim.CY + 60, qbColor(4));
+                    line(victim.CX - 60, victim.CY - 60, victim.CX + 60, victim.CY + 60,
+                         qbColor(4));
+                    line(victim.CX + 60, victim.CY - 60, victim.CX - 60, victim.CY + 60,
+                         qbColor(4));
                 }
                 remembered = k;
             }

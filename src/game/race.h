@@ -10,7 +10,7 @@
 
 namespace game {
 
-inline constexpr int32_t kCell = 300;      // one grid cell in twips
+inline constexpr int32_t kCell = 300;       // one grid cell in twips
 inline constexpr int32_t kBoardLeft = 2100; // column 7: left of it lies the information panel
 inline constexpr int32_t kNoMine = -100;    // an empty mine slot
 
@@ -44,14 +44,14 @@ bool keyDirection(int code, Direction& out);
 
 // The program's single random source: seeded from the clock unless a fixed seed is given.
 class Random {
-public:
+  public:
     Random();
     explicit Random(uint32_t seed) : engine_(seed) {}
     void reseed(uint32_t seed) { engine_.seed(seed); }
     int uniform(int lo, int hi); // both ends included
     double unit();               // [0, 1)
 
-private:
+  private:
     std::mt19937 engine_;
 };
 

@@ -11,8 +11,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QThread>
 #include <QLabel>
+#include <QThread>
 #include <QTimer>
 
 namespace ui {
@@ -27,10 +27,22 @@ App::~App()
     delete board_.data();
 }
 
-FrmSplash* App::splash() { return splash_; }
-FrmMain* App::boardWindow() { return board_; }
-FrmHelp* App::help() { return help_; }
-FrmAbout* App::about() { return about_; }
+FrmSplash* App::splash()
+{
+    return splash_;
+}
+FrmMain* App::boardWindow()
+{
+    return board_;
+}
+FrmHelp* App::help()
+{
+    return help_;
+}
+FrmAbout* App::about()
+{
+    return about_;
+}
 
 void App::start()
 {
@@ -54,8 +66,7 @@ void App::start()
 
     options_ = std::make_unique<FrmOptions>(race_, [this] { return ensureBoardWindow(); });
     options_->setExitHandler([this] { return exitSequence(); });
-    connect(options_.get(), &FrmOptions::helpRequested, this,
-            [this] { openHelp(options_.get()); });
+    connect(options_.get(), &FrmOptions::helpRequested, this, [this] { openHelp(options_.get()); });
     options_->hide();
 
     options_->setCursor(Qt::WaitCursor);

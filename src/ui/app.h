@@ -20,7 +20,7 @@ class FrmSplash;
 // Owns the one race and the windows, and runs the start-up and exit sequences.
 class App : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit App(game::Random& random);
     ~App() override;
 
@@ -39,10 +39,10 @@ public:
     void openHelp(QWidget* opener);
     void openAbout(QWidget* opener, bool disableOpener);
 
-signals:
+  signals:
     void finished(); // the exit sequence has run; the program ends
 
-private:
+  private:
     FrmMain* ensureBoardWindow();
     static void waitForFirstPaint(QWidget* window);
     bool exitSequence();

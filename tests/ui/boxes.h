@@ -11,7 +11,7 @@
 
 // Answers the modal boxes that the program opens, as a player would, and remembers them.
 class BoxAnswerer : public QObject {
-public:
+  public:
     struct Seen {
         QString title;
         QString text;
@@ -30,7 +30,7 @@ public:
     QStringList texts() const;
     void clear() { seen_.clear(); }
 
-private:
+  private:
     void poll();
 
     QTimer timer_;

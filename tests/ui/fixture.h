@@ -14,7 +14,7 @@
 
 // The real program's windows, started in a temporary current folder, past the splash.
 class ProgramTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder_.isValid());
@@ -48,7 +48,7 @@ protected:
     game::Random random_{12345};
     std::unique_ptr<ui::App> program_;
 
-private:
+  private:
     QTemporaryDir folder_;
     QString previous_;
 };

@@ -18,7 +18,7 @@
 namespace {
 
 class RaceWindowTest : public ProgramTest {
-protected:
+  protected:
     // Two players on the smallest board: player 1 at the top-left node, player 2 bottom-right.
     void startSmallRace(bool phrases)
     {
@@ -33,10 +33,7 @@ protected:
         ASSERT_TRUE(program_->boardWindow()->isVisible());
     }
 
-    void press(char key)
-    {
-        QTest::keyClick(&board(), key);
-    }
+    void press(char key) { QTest::keyClick(&board(), key); }
 
     // The pause between turns, without waiting a second for it.
     void endPause() { board().onTimerTick(game::Timer::Pause); }

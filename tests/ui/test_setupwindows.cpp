@@ -29,17 +29,20 @@ using ui::FrmHelp;
 using ui::FrmSplash;
 using ui::helpText;
 
-template <class T> T* child(QWidget* window, const char* name) {
+template <class T> T* child(QWidget* window, const char* name)
+{
     return window->findChild<T*>(QString::fromUtf8(name));
 }
 
-QString labelText(QWidget* window, const char* name) {
+QString labelText(QWidget* window, const char* name)
+{
     const QLabel* label = child<QLabel>(window, name);
     return label != nullptr ? label->text() : QStringLiteral("<no label %1>").arg(name);
 }
 
 // Lets queued events run until the condition holds; gives up after a few seconds.
-bool pumpUntil(const std::function<bool()>& done) {
+bool pumpUntil(const std::function<bool()>& done)
+{
     QDeadlineTimer deadline(5000);
     while (!done() && !deadline.hasExpired()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
@@ -48,19 +51,22 @@ bool pumpUntil(const std::function<bool()>& done) {
 }
 
 // Runs pending deletions, so a window closed with WA_DeleteOnClose is really gone.
-void flushDeletes() {
+void flushDeletes()
+{
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
 }
 
-QString showLines(const QString& text) {
+QString showLines(const QString& text)
+{
     QString shown = text;
     return shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 // Every label, picture and button of the window whose text would be cut: too wide, too low
 // for its letters, or outside its container.
-QStringList cutTexts(QWidget* window) {
+QStringList cutTexts(QWidget* window)
+{
     QStringList problems;
     for (QLabel* label : window->findChildren<QLabel*>()) {
         const QString name = label->objectName();
@@ -115,7 +121,8 @@ struct Place {
 };
 
 // Controls sit where the layout puts them (relative to their container).
-void expectPlaces(QWidget* window, std::initializer_list<Place> places) {
+void expectPlaces(QWidget* window, std::initializer_list<Place> places)
+{
     for (const Place& p : places) {
         const QWidget* w = child<QWidget>(window, p.name);
         ASSERT_NE(w, nullptr) << p.name;
@@ -129,16 +136,19 @@ void expectPlaces(QWidget* window, std::initializer_list<Place> places) {
 
 class SplashTest : public ::testing::Test {
   protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         splash = new FrmSplash(race);
         QObject::connect(splash.data(), &FrmSplash::closing, [this] { ++closings; });
         splash->show();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         delete splash.data();
         flushDeletes();
     }
-    void reopen() {
+    void reopen()
+    {
         TearDown();
         closings = 0;
         SetUp();
@@ -150,7 +160,8 @@ class SplashTest : public ::testing::Test {
     int closings = 0;
 };
 
-TEST_F(SplashTest, LoadFillsVersionAndDate) {
+TEST_F(SplashTest, LoadFillsVersionAndDate)
+{
     EXPECT_EQ(race.Revision, 301);
     EXPECT_EQ(labelText(splash, "lblVersion"), QStringLiteral("V3. Билд 301 beta"));
     EXPECT_EQ(labelText(splash, "lblDate"), QStringLiteral("Выпуск: 18.09.2000.0"));
@@ -166,7 +177,8 @@ TEST_F(SplashTest, LoadFillsVersionAndDate) {
     EXPECT_EQ(splash->palette().color(QPalette::Window), QColor(64, 64, 64));
 }
 
-TEST_F(SplashTest, ControlsSitInTheirPlaces) {
+TEST_F(SplashTest, ControlsSitInTheirPlaces)
+{
     expectPlaces(splash, {{"Frame1", {150, 60, 7080, 4050}},
                           {"Shape1", {120, 240, 2775, 495}},
                           {"lblDate", {240, 240, 2535, 255}},
@@ -194,7 +206,8 @@ TEST_F(SplashTest, ControlsSitInTheirPlaces) {
     EXPECT_EQ(platform->geometry().right(), ui::rectTw(240, 3120, 2325, 360).right());
 }
 
-TEST_F(SplashTest, TimerClosesItOnceAndDeletesIt) {
+TEST_F(SplashTest, TimerClosesItOnceAndDeletesIt)
+{
     QTimer* timer = splash->timer();
     ASSERT_NE(timer, nullptr);
     EXPECT_TRUE(timer->isActive());
@@ -209,7 +222,8 @@ TEST_F(SplashTest, TimerClosesItOnceAndDeletesIt) {
     EXPECT_TRUE(splash.isNull());
 }
 
-TEST_F(SplashTest, CloseRoutineRunsOnlyOnce) {
+TEST_F(SplashTest, CloseRoutineRunsOnlyOnce)
+{
     splash->closeSplash();
     if (!splash.isNull()) {
         splash->closeSplash();
@@ -220,14 +234,16 @@ TEST_F(SplashTest, CloseRoutineRunsOnlyOnce) {
     EXPECT_TRUE(splash.isNull());
 }
 
-TEST_F(SplashTest, ClosingByOtherMeansStillHandsOver) {
+TEST_F(SplashTest, ClosingByOtherMeansStillHandsOver)
+{
     splash->close();
     flushDeletes();
     EXPECT_EQ(closings, 1);
     EXPECT_TRUE(splash.isNull());
 }
 
-TEST_F(SplashTest, ClickOnBareFrameCloses) {
+TEST_F(SplashTest, ClickOnBareFrameCloses)
+{
     struct Case {
         const char* what;
         QPoint at; // in Frame1, pixels
@@ -248,7 +264,8 @@ TEST_F(SplashTest, ClickOnBareFrameCloses) {
     }
 }
 
-TEST_F(SplashTest, ClickOnLabelPictureOrOtherButtonDoesNothing) {
+TEST_F(SplashTest, ClickOnLabelPictureOrOtherButtonDoesNothing)
+{
     for (const char* name : {"lblVersion", "Image1", "imgLogo", "lblWarning", "Label3", "lblT"}) {
         SCOPED_TRACE(name);
         auto* target = child<QLabel>(splash, name);
@@ -267,7 +284,8 @@ TEST_F(SplashTest, ClickOnLabelPictureOrOtherButtonDoesNothing) {
     EXPECT_TRUE(splash->isVisible());
 }
 
-TEST_F(SplashTest, KeysDoNothing) {
+TEST_F(SplashTest, KeysDoNothing)
+{
     for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Space, Qt::Key_A, Qt::Key_5}) {
         QTest::keyClick(splash, key);
         QTest::keyClick(frame(), key);
@@ -281,13 +299,15 @@ TEST_F(SplashTest, KeysDoNothing) {
 
 // ---- about box ----------------------------------------------------------------------------
 
-game::Race builtRace() {
+game::Race builtRace()
+{
     game::Race race;
     race.Revision = 301; // the splash's load step has run by the time anyone asks
     return race;
 }
 
-TEST(AboutBox, LoadSetsCaptionVersionAndDate) {
+TEST(AboutBox, LoadSetsCaptionVersionAndDate)
+{
     const game::Race race = builtRace();
     FrmAbout about(race);
     EXPECT_EQ(about.windowTitle(), QStringLiteral("О программе Krelvox® Бузилки™ Сшибайка"));
@@ -316,7 +336,8 @@ TEST(AboutBox, LoadSetsCaptionVersionAndDate) {
                           {"cmdOK", {4320, 3120, 1260, 345}}});
 }
 
-TEST(AboutBox, EveryWayOfClosingUnloadsOnce) {
+TEST(AboutBox, EveryWayOfClosingUnloadsOnce)
+{
     const game::Race race = builtRace();
     struct Case {
         const char* what;
@@ -345,7 +366,8 @@ TEST(AboutBox, EveryWayOfClosingUnloadsOnce) {
     }
 }
 
-TEST(AboutBox, OtherKeysLeaveItOpen) {
+TEST(AboutBox, OtherKeysLeaveItOpen)
+{
     const game::Race race = builtRace();
     FrmAbout about(race);
     int unloads = 0;
@@ -359,7 +381,8 @@ TEST(AboutBox, OtherKeysLeaveItOpen) {
 
 // ---- help text ----------------------------------------------------------------------------
 
-QStringList helpLines() {
+QStringList helpLines()
+{
     QStringList lines = helpText().split(QStringLiteral("\r\n"));
     if (!lines.isEmpty() && lines.last().isEmpty()) {
         lines.removeLast(); // after the final line break
@@ -367,12 +390,14 @@ QStringList helpLines() {
     return lines;
 }
 
-bool onlyOf(const QString& line, QChar c) {
+bool onlyOf(const QString& line, QChar c)
+{
     return !line.isEmpty() && line.count(c) == line.size();
 }
 
 // The lines of the entry that starts at `title`, up to the next empty line.
-QString entryOf(const QStringList& lines, qsizetype title) {
+QString entryOf(const QStringList& lines, qsizetype title)
+{
     QStringList entry;
     for (qsizetype i = title; i < lines.size() && !lines[i].isEmpty(); ++i) {
         entry << lines[i];
@@ -380,7 +405,8 @@ QString entryOf(const QStringList& lines, qsizetype title) {
     return entry.join(QLatin1Char(' '));
 }
 
-TEST(HelpText, LinesEndInCrLfOnly) {
+TEST(HelpText, LinesEndInCrLfOnly)
+{
     const QString text = helpText();
     ASSERT_FALSE(text.isEmpty());
     EXPECT_TRUE(text.endsWith(QStringLiteral("\r\n")));
@@ -398,7 +424,8 @@ TEST(HelpText, LinesEndInCrLfOnly) {
     EXPECT_LE(text.size(), 4750);
 }
 
-TEST(HelpText, SevenSectionsWithTheirUnderlines) {
+TEST(HelpText, SevenSectionsWithTheirUnderlines)
+{
     const QStringList lines = helpLines();
     const struct {
         const char* title;
@@ -434,7 +461,8 @@ TEST(HelpText, SevenSectionsWithTheirUnderlines) {
     EXPECT_EQ(lines.first(), QStringLiteral("Общие положения"));
 }
 
-TEST(HelpText, WeaponEntries) {
+TEST(HelpText, WeaponEntries)
+{
     const QStringList lines = helpLines();
     const qsizetype table = lines.indexOf(QStringLiteral("КРАТКАЯ  ХАРАКТЕРИСТИКА  ВООРУЖЕНИЯ"));
     ASSERT_GE(table, 0);
@@ -468,7 +496,8 @@ TEST(HelpText, WeaponEntries) {
     EXPECT_FALSE(rocket.contains(QStringLiteral("8 направлений")));
 }
 
-TEST(HelpText, NamesOnlyControlsAndKeysTheGameHas) {
+TEST(HelpText, NamesOnlyControlsAndKeysTheGameHas)
+{
     const QString text = helpText();
     for (const char* absent : {"Настроить", "автокоррекция"}) {
         EXPECT_FALSE(text.contains(QString::fromUtf8(absent))) << absent;
@@ -481,7 +510,8 @@ TEST(HelpText, NamesOnlyControlsAndKeysTheGameHas) {
 
 // ---- help window --------------------------------------------------------------------------
 
-TEST(HelpWindow, ShowsTheTextReadOnly) {
+TEST(HelpWindow, ShowsTheTextReadOnly)
+{
     FrmHelp help;
     EXPECT_EQ(help.windowTitle(), QStringLiteral("Бузилки Сшибайка: справка"));
     EXPECT_EQ(help.size(), QSize(ui::px(7815), ui::px(5895)));
@@ -511,7 +541,8 @@ TEST(HelpWindow, ShowsTheTextReadOnly) {
                          {"cmdOK", {6360, 5400, 1095, 375}}});
 }
 
-TEST(HelpWindow, EveryWayOfClosingUnloadsOnce) {
+TEST(HelpWindow, EveryWayOfClosingUnloadsOnce)
+{
     struct Case {
         const char* what;
         std::function<void(FrmHelp*)> close;
@@ -538,7 +569,8 @@ TEST(HelpWindow, EveryWayOfClosingUnloadsOnce) {
     }
 }
 
-TEST(HelpWindow, AboutButtonAsksForTheAboutBoxAndStaysOpen) {
+TEST(HelpWindow, AboutButtonAsksForTheAboutBoxAndStaysOpen)
+{
     FrmHelp help;
     int unloads = 0;
     int abouts = 0;
@@ -554,7 +586,8 @@ TEST(HelpWindow, AboutButtonAsksForTheAboutBoxAndStaysOpen) {
 
 // ---- all three ----------------------------------------------------------------------------
 
-TEST(SetupWindows, OpenCentredOnTheScreen) {
+TEST(SetupWindows, OpenCentredOnTheScreen)
+{
     game::Race race;
     auto* splash = new FrmSplash(race);
     FrmAbout about(race);
@@ -574,7 +607,8 @@ TEST(SetupWindows, OpenCentredOnTheScreen) {
 
 // ---- all three: nothing cut off -----------------------------------------------------------
 
-TEST(SetupWindows, EveryTextFitsItsPlace) {
+TEST(SetupWindows, EveryTextFitsItsPlace)
+{
     game::Race race;
     auto* splash = new FrmSplash(race);
     FrmAbout about(race);

@@ -16,7 +16,7 @@
 namespace {
 
 class StartupTest : public ProgramTest {
-protected:
+  protected:
     void writeFile(const QString& name, const QByteArray& bytes)
     {
         QFile f(path(name));
@@ -118,7 +118,8 @@ TEST_F(StartupTest, ExitConfirmationWithExtraMessages)
     EXPECT_EQ(boxes_.seen()[0].title, QStringLiteral("Krelvox® Бузилки™ Сшибайка"));
     EXPECT_TRUE(options().isVisible());
     EXPECT_EQ(finished.count(), 0);
-    EXPECT_EQ(readFile(QStringLiteral("tolbix.cfg")), QByteArray("[settings]\r\nnum=3\r\nadv=1\r\n"));
+    EXPECT_EQ(readFile(QStringLiteral("tolbix.cfg")),
+              QByteArray("[settings]\r\nnum=3\r\nadv=1\r\n"));
 
     boxes_.script({QStringLiteral("Да")});
     options().close(); // the close box takes the same way
@@ -132,7 +133,8 @@ TEST_F(StartupTest, AnOverflowInTheFileIsReportedAndStartUpGoesOn)
               "[settings]\r\nname1=\xCF\xE5\xF2\xFF\r\nnum=40000\r\nmes=1\r\nadv=1\r\n");
     start();
     ASSERT_EQ(boxes_.seen().size(), 1u);
-    EXPECT_TRUE(boxes_.seen()[0].text.startsWith(QStringLiteral("Ошибка при чтении данных. \n\nОписание ошибки: ")));
+    EXPECT_TRUE(boxes_.seen()[0].text.startsWith(
+        QStringLiteral("Ошибка при чтении данных. \n\nОписание ошибки: ")));
     EXPECT_EQ(boxes_.seen()[0].icon, QMessageBox::Critical);
     EXPECT_EQ(options().txt[0]->text(), QStringLiteral("Петя"));
     EXPECT_TRUE(options().opGamers[0]->isChecked());
@@ -146,8 +148,8 @@ TEST_F(StartupTest, TheSplashMayCloseWhileTheReadErrorIsOpen)
     bool dialogShownDuringBox = false;
     boxes_.whileOpen([&] {
         program_->splash()->timer()->start(1); // the 4 seconds pass while the box is open
-        dialogShownDuringBox = waitUntil([&] { return program_->options() &&
-                                                      program_->options()->isVisible(); });
+        dialogShownDuringBox =
+            waitUntil([&] { return program_->options() && program_->options()->isVisible(); });
     });
     start(false);
     ASSERT_EQ(boxes_.seen().size(), 1u);

@@ -4,15 +4,16 @@
 #include "common/fonts.h"
 #include "common/messagebox.h"
 #include "common/pictures.h"
+#include "common/screen.h"
 #include "common/twips.h"
 #include "common/wrapbutton.h"
 #include "surface.h"
 
 #include <QAction>
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -73,9 +74,7 @@ FrmMain::FrmMain(game::Race& race, game::Random& random, QWidget* parent)
 
     // The window as created: 8760 x 6135 twips outside, centred on the screen.
     resize(px(8760), px(6135));
-    if (QScreen* screen = this->screen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
+    centreOnScreen(this);
     syncView();
 }
 
@@ -207,8 +206,8 @@ void FrmMain::showForRace()
                              frameGeometry().top() - geometry().top(),
                              frameGeometry().right() - geometry().right(),
                              frameGeometry().bottom() - geometry().bottom());
-        setGeometry(avail.marginsRemoved(QMargins(-frame.left(), -frame.top(), -frame.right(),
-                                                  -frame.bottom())));
+        setGeometry(avail.marginsRemoved(
+            QMargins(-frame.left(), -frame.top(), -frame.right(), -frame.bottom())));
     }
     showMaximized();
     activateWindow();
@@ -264,8 +263,8 @@ game::Answer FrmMain::messageBox(game::Icon icon, const std::string& text, game:
                                  const std::string& title)
 {
     syncView();
-    return ui::messageBox(isVisible() ? this : nullptr, icon, QString::fromStdString(text),
-                          buttons, QString::fromStdString(title));
+    return ui::messageBox(isVisible() ? this : nullptr, icon, QString::fromStdString(text), buttons,
+                          QString::fromStdString(title));
 }
 
 void FrmMain::clearSurface()

@@ -23,7 +23,7 @@ class Surface;
 // of the outside world.
 class FrmMain : public QMainWindow, public game::BoardHost {
     Q_OBJECT
-public:
+  public:
     FrmMain(game::Race& race, game::Random& random, QWidget* parent = nullptr);
     ~FrmMain() override;
 
@@ -57,17 +57,17 @@ public:
     // What a tick of one of the window's timers does.
     void onTimerTick(game::Timer t);
 
-signals:
-    void boardClosed();     // the race is over: the new-race dialog comes back
-    void helpRequested();   // mnuItemContent
-    void aboutRequested();  // mnuItemAbout
+  signals:
+    void boardClosed();    // the race is over: the new-race dialog comes back
+    void helpRequested();  // mnuItemContent
+    void aboutRequested(); // mnuItemAbout
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     void buildControls();
     void buildMenus();
     void layoutStatusLines();

@@ -152,11 +152,11 @@ Surface::OverlayRects Surface::overlayRects() const
     o.rects[1] = rectOf(s.shpTarg);
     for (int i = 0; i < 4; ++i) {
         const game::LineControl& l = s.targ[i];
-        o.rects[2 + i] = l.visible ? logicalRect(std::min(l.x1, l.x2), std::min(l.y1, l.y2),
-                                                 std::abs(l.x2 - l.x1) + 1,
-                                                 std::abs(l.y2 - l.y1) + 1)
-                                         .adjusted(-2, -2, 2, 2)
-                                   : QRect();
+        o.rects[2 + i] = l.visible
+                             ? logicalRect(std::min(l.x1, l.x2), std::min(l.y1, l.y2),
+                                           std::abs(l.x2 - l.x1) + 1, std::abs(l.y2 - l.y1) + 1)
+                                   .adjusted(-2, -2, 2, 2)
+                             : QRect();
     }
     o.rects[6] = rectOf(s.imgSwin);
     o.rects[7] = rectOf(s.imgR[1]);
@@ -201,9 +201,15 @@ void Surface::paintOverlays(QPainter& p) const
         const QColor blue(0, 0, 255);
         p.setPen(QPen(blue, 1));
         switch (s.magnitFill) {
-        case game::FillStyle::HorizontalLines: p.setBrush(QBrush(blue, Qt::HorPattern)); break;
-        case game::FillStyle::VerticalLines: p.setBrush(QBrush(blue, Qt::VerPattern)); break;
-        default: p.setBrush(Qt::NoBrush); break;
+        case game::FillStyle::HorizontalLines:
+            p.setBrush(QBrush(blue, Qt::HorPattern));
+            break;
+        case game::FillStyle::VerticalLines:
+            p.setBrush(QBrush(blue, Qt::VerPattern));
+            break;
+        default:
+            p.setBrush(Qt::NoBrush);
+            break;
         }
         p.drawRect(r(s.MagnitShape).adjusted(0.5, 0.5, -0.5, -0.5));
     }

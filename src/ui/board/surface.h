@@ -15,7 +15,7 @@ namespace ui {
 // The board window's client area: a retained drawing in device pixels, and above it the
 // shapes, lines and pictures whose places are game state. Only what changed is repainted.
 class Surface : public QWidget {
-public:
+  public:
     explicit Surface(QWidget* parent = nullptr);
 
     void setState(const game::BoardState* state) { state_ = state; }
@@ -34,11 +34,11 @@ public:
 
     const QImage& image() const { return image_; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     struct OverlayRects {
         std::array<QRect, 12> rects{};
         bool operator==(const OverlayRects&) const = default;

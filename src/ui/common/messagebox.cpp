@@ -41,11 +41,21 @@ game::Answer messageBox(QWidget* parent, game::Icon icon, const QString& text,
     box->setTextFormat(Qt::PlainText);
     box->setText(displayText(text));
     switch (icon) {
-    case game::Icon::None: box->setIcon(QMessageBox::NoIcon); break;
-    case game::Icon::Information: box->setIcon(QMessageBox::Information); break;
-    case game::Icon::Exclamation: box->setIcon(QMessageBox::Warning); break;
-    case game::Icon::Question: box->setIcon(QMessageBox::Question); break;
-    case game::Icon::Critical: box->setIcon(QMessageBox::Critical); break;
+    case game::Icon::None:
+        box->setIcon(QMessageBox::NoIcon);
+        break;
+    case game::Icon::Information:
+        box->setIcon(QMessageBox::Information);
+        break;
+    case game::Icon::Exclamation:
+        box->setIcon(QMessageBox::Warning);
+        break;
+    case game::Icon::Question:
+        box->setIcon(QMessageBox::Question);
+        break;
+    case game::Icon::Critical:
+        box->setIcon(QMessageBox::Critical);
+        break;
     }
 
     QPushButton* yes = nullptr;

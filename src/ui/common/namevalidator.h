@@ -8,7 +8,7 @@ namespace ui {
 // only characters that Windows-1251 has. Characters that cannot be stored are dropped as they
 // are typed or pasted.
 class NameValidator : public QValidator {
-public:
+  public:
     static constexpr int kMaxLength = 20;
     using QValidator::QValidator;
     State validate(QString& input, int& pos) const override;

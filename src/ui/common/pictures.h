@@ -10,15 +10,15 @@ namespace ui::pictures {
 // All pictures are this game's own drawings, made in code. Sizes are in pixels; each picture
 // is drawn at `devicePixelRatio` times its size so it stays crisp on HiDPI screens.
 
-QPixmap banner(qreal dpr = 1.0);          // 391 x 108, the new-race dialog's banner
-QPixmap logo(qreal dpr = 1.0);            // 57 x 49, a vector-style logo
-QPixmap splashPicture(qreal dpr = 1.0);   // 168 x 120, the splash window's large picture
+QPixmap banner(qreal dpr = 1.0);                // 391 x 108, the new-race dialog's banner
+QPixmap logo(qreal dpr = 1.0);                  // 57 x 49, a vector-style logo
+QPixmap splashPicture(qreal dpr = 1.0);         // 168 x 120, the splash window's large picture
 QPixmap programIcon(int size, qreal dpr = 1.0); // square program icon at any size
-QIcon windowIcon();                       // program icon at the usual sizes
-QIcon helpIcon();                         // the help window's own icon
-QCursor pointerCursor();                  // 32 x 32, hot spot (12, 1)
-QPixmap explosion(qreal dpr = 1.0);       // 32 x 32, a mine's explosion
-QPixmap pig(qreal dpr = 1.0);             // 32 x 32, a yellow pig's face
+QIcon windowIcon();                             // program icon at the usual sizes
+QIcon helpIcon();                               // the help window's own icon
+QCursor pointerCursor();                        // 32 x 32, hot spot (12, 1)
+QPixmap explosion(qreal dpr = 1.0);             // 32 x 32, a mine's explosion
+QPixmap pig(qreal dpr = 1.0);                   // 32 x 32, a yellow pig's face
 QPixmap rocket(int key, qreal dpr = 1.0); // 32 x 32, pointing along keypad diagonal 1, 3, 7 or 9
 QPixmap mine(qreal dpr = 1.0);            // 16 x 16, a red stick of dynamite with a burning fuse
 

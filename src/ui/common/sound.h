@@ -10,12 +10,12 @@ namespace ui {
 // device changes nothing. Qt Multimedia is only touched on the first play, which keeps it out of
 // the start-up.
 class WinSound {
-public:
+  public:
     WinSound();
     ~WinSound();
     void play();
 
-private:
+  private:
     std::unique_ptr<QSoundEffect> effect_;
 };
 

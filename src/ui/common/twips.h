@@ -14,7 +14,10 @@ constexpr int px(int twips)
                       : -((-twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
 }
 
-constexpr int twips(int pixels) { return pixels * kTwipsPerPixel; }
+constexpr int twips(int pixels)
+{
+    return pixels * kTwipsPerPixel;
+}
 
 inline QRect rectTw(int left, int top, int width, int height)
 {

@@ -7,10 +7,10 @@ namespace ui {
 // A push button whose caption wraps onto several lines when it is wider than the button, as the
 // tall buttons of the layouts expect. Its text stays the one caption for screen readers.
 class WrapButton : public QPushButton {
-public:
+  public:
     using QPushButton::QPushButton;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 };
 

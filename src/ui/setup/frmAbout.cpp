@@ -4,6 +4,7 @@
 #include "game/texts.h"
 #include "ui/common/fonts.h"
 #include "ui/common/pictures.h"
+#include "ui/common/screen.h"
 #include "ui/common/twips.h"
 
 #include <QCloseEvent>
@@ -18,7 +19,8 @@ namespace ui {
 namespace {
 
 QLabel* addLabel(QWidget* parent, const char* name, const QString& text, QRect twipsRect,
-                 const QColor& colour, const QFont& font, bool wrap = false) {
+                 const QColor& colour, const QFont& font, bool wrap = false)
+{
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromUtf8(name));
     label->setTextFormat(Qt::PlainText);
@@ -35,7 +37,8 @@ QLabel* addLabel(QWidget* parent, const char* name, const QString& text, QRect t
 
 // A one-pixel-high strip standing in for a line control.
 QFrame* addLine(QWidget* parent, const char* name, int left, int top, int right, int widthPx,
-                const QColor& colour) {
+                const QColor& colour)
+{
     auto* line = new QFrame(parent);
     line->setObjectName(QString::fromUtf8(name));
     line->setAutoFillBackground(true);
@@ -50,7 +53,8 @@ QFrame* addLine(QWidget* parent, const char* name, int left, int top, int right,
 
 FrmAbout::FrmAbout(const game::Race& race, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+{
     setObjectName(QStringLiteral("frmAbout"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(px(5730), px(3555));
@@ -104,7 +108,8 @@ FrmAbout::FrmAbout(const game::Race& race, QWidget* parent)
     formLoad(race);
 }
 
-void FrmAbout::formLoad(const game::Race& race) {
+void FrmAbout::formLoad(const game::Race& race)
+{
     setWindowTitle(QStringLiteral("О программе ") + QString::fromUtf8(game::kAppTitle));
     const QString edition =
         QStringLiteral("Редакция %1. Билд %2").arg(game::kMajorVersion).arg(race.Revision);
@@ -116,7 +121,8 @@ void FrmAbout::formLoad(const game::Race& race) {
     lblDate_->setText(QStringLiteral("Выпуск: ") + QString::fromStdString(race.ReleaseDate));
 }
 
-void FrmAbout::keyPressEvent(QKeyEvent* event) {
+void FrmAbout::keyPressEvent(QKeyEvent* event)
+{
     // OK is both the default and the cancel button.
     switch (event->key()) {
     case Qt::Key_Return:
@@ -129,7 +135,8 @@ void FrmAbout::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-void FrmAbout::showEvent(QShowEvent* event) {
+void FrmAbout::showEvent(QShowEvent* event)
+{
     if (!centred_) {
         centred_ = true;
         centreOnScreen();
@@ -137,7 +144,8 @@ void FrmAbout::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
-void FrmAbout::closeEvent(QCloseEvent* event) {
+void FrmAbout::closeEvent(QCloseEvent* event)
+{
     event->accept();
     if (!unloaded_) {
         unloaded_ = true;
@@ -145,14 +153,9 @@ void FrmAbout::closeEvent(QCloseEvent* event) {
     }
 }
 
-void FrmAbout::centreOnScreen() {
-    const QScreen* where = screen();
-    if (where == nullptr) {
-        return;
-    }
-    const QRect area = where->availableGeometry();
-    const QSize outer = frameGeometry().size();
-    move(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
+void FrmAbout::centreOnScreen()
+{
+    ui::centreOnScreen(this);
 }
 
 } // namespace ui

@@ -3,6 +3,7 @@
 #include "helptext.h"
 #include "ui/common/fonts.h"
 #include "ui/common/pictures.h"
+#include "ui/common/screen.h"
 #include "ui/common/twips.h"
 
 #include <QCloseEvent>
@@ -15,7 +16,8 @@ namespace ui {
 
 FrmHelp::FrmHelp(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+{
     setObjectName(QStringLiteral("frmHelp"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Бузилки Сшибайка: справка"));
@@ -51,7 +53,8 @@ FrmHelp::FrmHelp(QWidget* parent)
     connect(cmdOK_, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void FrmHelp::keyPressEvent(QKeyEvent* event) {
+void FrmHelp::keyPressEvent(QKeyEvent* event)
+{
     // "ОК" is the default button: Enter presses it wherever the focus is.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         cmdOK_->click();
@@ -60,7 +63,8 @@ void FrmHelp::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-void FrmHelp::showEvent(QShowEvent* event) {
+void FrmHelp::showEvent(QShowEvent* event)
+{
     if (!centred_) {
         centred_ = true;
         centreOnScreen();
@@ -68,7 +72,8 @@ void FrmHelp::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
-void FrmHelp::closeEvent(QCloseEvent* event) {
+void FrmHelp::closeEvent(QCloseEvent* event)
+{
     event->accept();
     if (!unloaded_) {
         unloaded_ = true;
@@ -76,14 +81,9 @@ void FrmHelp::closeEvent(QCloseEvent* event) {
     }
 }
 
-void FrmHelp::centreOnScreen() {
-    const QScreen* where = screen();
-    if (where == nullptr) {
-        return;
-    }
-    const QRect area = where->availableGeometry();
-    const QSize outer = frameGeometry().size();
-    move(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
+void FrmHelp::centreOnScreen()
+{
+    ui::centreOnScreen(this);
 }
 
 } // namespace ui

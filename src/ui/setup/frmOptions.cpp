@@ -21,7 +21,7 @@ namespace ui {
 
 namespace {
 
-const char* const kDefaultNames[8] = {"Шумахер", "Торпеда", "Колобок", "Метеор",
+const char* const kDefaultNames[8] = {"Шумахер", "Торпеда", "Колобок",  "Метеор",
                                       "Зигзаг",  "Бублик",  "Хрюндель", "Вжух"};
 
 QLabel* label(QWidget* parent, const char* name, const QString& text, int l, int t, int w, int h,
@@ -209,7 +209,8 @@ void FrmOptions::build()
     Line1->setGeometry(px(120), px(5160) - 1, px(7080) - px(120), 3);
 
     label(this, "Метка2",
-          QStringLiteral("Перед запуском игры убедитесь, что режим NumLock включен. Читайте справку!"),
+          QStringLiteral(
+              "Перед запуском игры убедитесь, что режим NumLock включен. Читайте справку!"),
           240, 5280, 6255, 255);
 
     cmdStart = button("cmdStart", "Новая гонка!", 120, 5520, 1575, 375, green, true,
@@ -218,7 +219,8 @@ void FrmOptions::build()
     cmdLoad = button("cmdLoad", "Загрузить гонку...", 1680, 5520, 1815, 375, green, true,
                      "Загрузить сохраненную гонку");
     cmdLoad->setEnabled(false);
-    cmdHelp = button("cmdHelp", "?  Помощь", 3840, 5520, 1335, 375, green, true, "Открывает помощь");
+    cmdHelp =
+        button("cmdHelp", "?  Помощь", 3840, 5520, 1335, 375, green, true, "Открывает помощь");
     cmdExit = button("cmdExit", "X  Выход", 5520, 5520, 1455, 375, green, true, "Покинуть игру");
 
     connect(chkMaxMap, &QCheckBox::toggled, this, &FrmOptions::chkMaxMap_Click);
@@ -350,9 +352,7 @@ void FrmOptions::StartRace()
     board->syncView();
 }
 
-void FrmOptions::reject()
-{
-}
+void FrmOptions::reject() {}
 
 void FrmOptions::closeEvent(QCloseEvent* event)
 {

@@ -21,7 +21,7 @@ class FrmMain;
 // The new-race dialog: players, names, board size and options; every race starts here.
 class FrmOptions : public QDialog {
     Q_OBJECT
-public:
+  public:
     // Gives the board window for the next race, creating it when an earlier race destroyed it.
     using BoardProvider = std::function<FrmMain*()>;
     // Asked when the dialog is about to close; false keeps it open.
@@ -58,17 +58,17 @@ public:
     QPushButton* cmdHelp = nullptr;
     QPushButton* cmdExit = nullptr;
 
-signals:
+  signals:
     void helpRequested();
     void moreRequested();
 
-public slots:
+  public slots:
     void reject() override; // Esc does not close the dialog
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void build();
     void StartRace();
     void chkMaxMap_Click();

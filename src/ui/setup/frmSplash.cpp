@@ -3,6 +3,7 @@
 #include "game/race.h"
 #include "ui/common/fonts.h"
 #include "ui/common/pictures.h"
+#include "ui/common/screen.h"
 #include "ui/common/twips.h"
 
 #include <QCloseEvent>
@@ -25,7 +26,8 @@ const QColor kPaleCyan(192, 255, 255);
 const QColor kOrange(255, 192, 128);
 
 QLabel* addLabel(QWidget* parent, const char* name, const QString& text, QRect twipsRect,
-                 const QColor& colour, const QFont& font, Qt::Alignment align = Qt::AlignLeft) {
+                 const QColor& colour, const QFont& font, Qt::Alignment align = Qt::AlignLeft)
+{
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromUtf8(name));
     label->setTextFormat(Qt::PlainText);
@@ -41,7 +43,8 @@ QLabel* addLabel(QWidget* parent, const char* name, const QString& text, QRect t
     return label;
 }
 
-QLabel* addPicture(QWidget* parent, const char* name, const QPixmap& picture, QRect twipsRect) {
+QLabel* addPicture(QWidget* parent, const char* name, const QPixmap& picture, QRect twipsRect)
+{
     auto* image = new QLabel(parent);
     image->setObjectName(QString::fromUtf8(name));
     image->setScaledContents(true);
@@ -52,7 +55,8 @@ QLabel* addPicture(QWidget* parent, const char* name, const QPixmap& picture, QR
 
 // Labels that follow their text: a right-aligned one keeps its right edge, so the text still
 // ends where the layout puts it.
-void sizeToText(QLabel* label) {
+void sizeToText(QLabel* label)
+{
     const QRect place = label->geometry();
     QRect fitted(place.topLeft(), label->sizeHint());
     if (label->alignment() & Qt::AlignRight) {
@@ -64,7 +68,8 @@ void sizeToText(QLabel* label) {
 } // namespace
 
 FrmSplash::FrmSplash(game::Race& race, QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
+{
     setObjectName(QStringLiteral("frmSplash"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(px(7380), px(4170));
@@ -134,7 +139,8 @@ FrmSplash::FrmSplash(game::Race& race, QWidget* parent)
     timer_->start();
 }
 
-void FrmSplash::formLoad(game::Race& race) {
+void FrmSplash::formLoad(game::Race& race)
+{
     race.Revision = 301;
     lblVersion_->setText(
         QStringLiteral("V%1. Билд %2 beta").arg(game::kMajorVersion).arg(race.Revision));
@@ -142,7 +148,8 @@ void FrmSplash::formLoad(game::Race& race) {
     lblDate_->setText(QStringLiteral("Выпуск: ") + QString::fromStdString(race.ReleaseDate));
 }
 
-void FrmSplash::closeSplash() {
+void FrmSplash::closeSplash()
+{
     if (closed_) {
         return;
     }
@@ -152,7 +159,8 @@ void FrmSplash::closeSplash() {
     close();
 }
 
-bool FrmSplash::eventFilter(QObject* watched, QEvent* event) {
+bool FrmSplash::eventFilter(QObject* watched, QEvent* event)
+{
     if (watched != frame1_) {
         return QWidget::eventFilter(watched, event);
     }
@@ -176,11 +184,13 @@ bool FrmSplash::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void FrmSplash::keyPressEvent(QKeyEvent* event) {
+void FrmSplash::keyPressEvent(QKeyEvent* event)
+{
     event->accept();
 }
 
-void FrmSplash::showEvent(QShowEvent* event) {
+void FrmSplash::showEvent(QShowEvent* event)
+{
     if (!centred_) {
         centred_ = true;
         centreOnScreen();
@@ -188,7 +198,8 @@ void FrmSplash::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
-void FrmSplash::closeEvent(QCloseEvent* event) {
+void FrmSplash::closeEvent(QCloseEvent* event)
+{
     // However the window goes away, the new-race dialog must still come up.
     if (!closed_) {
         closed_ = true;
@@ -198,13 +209,9 @@ void FrmSplash::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void FrmSplash::centreOnScreen() {
-    const QScreen* where = screen();
-    if (where == nullptr) {
-        return;
-    }
-    const QRect area = where->availableGeometry();
-    move(area.center() - QPoint(width() / 2, height() / 2));
+void FrmSplash::centreOnScreen()
+{
+    ui::centreOnScreen(this);
 }
 
 } // namespace ui

@@ -106,7 +106,8 @@ constexpr const char* kLines[] = {
 
 } // namespace
 
-QString helpText() {
+QString helpText()
+{
     QString text;
     for (const char* line : kLines) {
         text += QString::fromUtf8(line);
