@@ -53,6 +53,7 @@ struct BoardState {
     ControlRect imgSwin{4440, 4560, 480, 480, false};
     std::array<ControlRect, 10> imgR{}; // 1, 3, 7, 9 are used
     ControlRect BombA{6480, 480, 240, 240, false};
+    bool BombAStretch = false;
 
     std::array<bool, kTimerCount> timerRunning{};
 
@@ -72,11 +73,27 @@ inline constexpr int timerInterval(Timer t)
     return ms[static_cast<int>(t)];
 }
 
+// What the weapon manager shows when it opens.
+struct WeaponManagerView {
+    std::string frameCaption;   // "Состояние игрока " and the shown player's name
+    std::string mes;            // what the manager's blink timer copies into its lbl
+    bool weaponsEnabled = true; // the controls tagged "f": Frame1 and the four weapon buttons
+    int16_t lifes = 0, bazuka = 0, mine = 0, swin = 0, rocket = 0;
+    // false when that count is 0 or less
+    bool bazukaEnabled = true, bombEnabled = true, swinEnabled = true, rocketEnabled = true;
+};
+
+// The player shown is PreviewG while PreviewMode is true, else CurG.
+WeaponManagerView weaponManagerView(const Race& race);
+
 // The board window's rules: one instance per race window, created when the window is created.
 // Once the window has closed, no rule touches the board or the race again.
 class Board {
   public:
     Board(Race& race, BoardHost& host, Random& random); // the window's load step
+    ~Board();
+    Board(const Board&) = delete;
+    Board& operator=(const Board&) = delete;
 
     Race& race() { return race_; }
     const BoardState& state() const { return s_; }
@@ -102,6 +119,26 @@ class Board {
     void ShowMes(const std::string& mes);
 
     void ArmWeapon();
+
+    // The weapon manager
+    void armWeapon(int32_t mode); // a weapon button: WeaponMode = mode, then ArmWeapon
+    // The roster row selected, -1 for none. Without a row: the box "Надо выбрать игрока из
+    // списка!" and false. Otherwise PreviewG is that row's player and PreviewMode true, and true:
+    // the window then disables itself and shows the manager.
+    bool cmdPreview_Click(int selectedRow);
+    void weaponManagerClosed(); // the manager's unload
+
+    // Mines: creates the sixteen picture slots, as the start-up does.
+    void createMinePics();
+    void SetMina(int16_t nvx, int16_t nvy);
+
+    // Shells and rockets
+    void BazukaEXE(int16_t nvx, int16_t nvy);
+    void RocketEXE(int16_t nvx, int16_t nvy);
+
+    // The pig
+    void SwinRun(int16_t nvx, int16_t nvy);
+    void SwinoBomba();
 
     // Manual placement
     void ManualPos(int16_t n, int32_t nvx, int32_t nvy);
@@ -132,6 +169,7 @@ class Board {
     void circle(int32_t x, int32_t y, int32_t radius, Rgb outline);
     void line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Rgb color);
     void startTimer(Timer t);
+    void startTimer(Timer t, int intervalMs);
     void stopTimer(Timer t);
     void setWeaponControls(bool enabled);
     void showFrameMovedBy(int32_t dx, int32_t dy);
@@ -144,12 +182,26 @@ class Board {
     void endOfMove();
     void magnetPush(int32_t& x, int32_t& y, TGamer& p) const;
     void startPlacement();
+    void deadMark(const TGamer& p, Rgb color);
+    Pic& mineSlot(int16_t idx);
+
+    // Launches, with the key's direction
+    void fireBazuka(Direction dir);
+    void fireRocket(Direction dir);
+    void layMine(Direction dir);
+    void launchSwin(Direction dir);
+
+    void WaitTimer_Timer();
+    void SwinTimer_Timer();
+    void SwinBumTimer_Timer();
+    void SwinLock_Timer();
 
     Race& race_;
     BoardHost& host_;
     Random& random_;
     BoardState s_;
     bool closed_ = false;
+    Pic spareMinePic_; // stands in for a slot number outside 1..16
 };
 
 // Shows the field rectangle in the middle of the board.

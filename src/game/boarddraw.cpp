@@ -38,6 +38,16 @@ Board::Board(Race& race, BoardHost& host, Random& random)
     race_.Schet = 1;
 }
 
+Board::~Board()
+{
+    // The mine slots outlive the window; none may point into it afterwards.
+    for (Pic& pic : race_.MinePics) {
+        if (pic.wraps(&s_)) {
+            pic.detach();
+        }
+    }
+}
+
 void Board::circle(int32_t x, int32_t y, int32_t radius, Rgb outline)
 {
     std::optional<Rgb> fill;
@@ -54,8 +64,13 @@ void Board::line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Rgb color)
 
 void Board::startTimer(Timer t)
 {
+    startTimer(t, timerInterval(t));
+}
+
+void Board::startTimer(Timer t, int intervalMs)
+{
     s_.timerRunning[static_cast<int>(t)] = true;
-    host_.startTimer(t, timerInterval(t));
+    host_.startTimer(t, intervalMs);
 }
 
 void Board::stopTimer(Timer t)
@@ -222,11 +237,16 @@ void Board::onTimer(Timer timer)
         NTTimer_Timer();
         break;
     case Timer::WaitTimer:
+        WaitTimer_Timer();
+        break;
     case Timer::SwinTimer:
+        SwinTimer_Timer();
+        break;
     case Timer::SwinBumTimer:
+        SwinBumTimer_Timer();
+        break;
     case Timer::SwinLock:
-        // the weapons that drive these timers cannot be armed yet
-        stopTimer(timer);
+        SwinLock_Timer();
         break;
     }
 }

@@ -87,8 +87,7 @@ void Board::SelTarget(int16_t num, int16_t nvx, int16_t nvy)
             }
         }
         if (remembered != 0) {
-            // Every mine picture object wraps the one hidden mine image of the board.
-            s_.BombA.visible = false;
+            mineSlot(race_.G[o].MinaPic[remembered]).Visible(0);
             race_.G[o].Mina[remembered][1] = kNoMine;
             race_.G[o].Mina[remembered][2] = kNoMine;
         }

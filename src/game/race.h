@@ -55,6 +55,36 @@ class Random {
     std::mt19937 engine_;
 };
 
+struct BoardState;
+
+// A mine picture object. Every one wraps the same hidden mine image BombA of a board window, so
+// all of them share its place, size and visibility: a write through any slot moves the one image.
+// Once that window is gone the object wraps nothing, and writes through it are lost.
+class Pic {
+  public:
+    Pic() = default;
+    explicit Pic(BoardState& board) : board_(&board) {}
+
+    void Visible(int16_t value); // visible exactly when the value is true (-1)
+    int32_t Left() const;
+    void Left(int32_t value);
+    int32_t Top() const;
+    void Top(int32_t value);
+    void Stretch(int16_t value); // on exactly when the value is true (-1)
+    int16_t Height() const;
+    void Height(int16_t value);
+    int16_t Width() const;
+    void Width(int16_t value);
+
+    bool wraps(const BoardState* board) const { return board_ == board; }
+    void detach() { board_ = nullptr; }
+
+  private:
+    BoardState* board_ = nullptr;
+};
+
+inline constexpr int kMineSlots = 16; // eight players with two mines each
+
 // The race-wide state: the player records G(1..8) and the module's variables.
 struct Race {
     std::array<TGamer, 9> G{}; // G[0] is unused: the game counts players from 1
@@ -85,6 +115,7 @@ struct Race {
     int16_t ShotSteps = 0;
     int16_t RocketSteps = 0;
     int16_t MineIdx = 1;
+    std::array<Pic, kMineSlots + 1> MinePics{}; // 1..16
     int16_t PreviewG = 0;
     Bool16 PreviewMode;
     Bool16 SaveMode;

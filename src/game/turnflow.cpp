@@ -92,8 +92,24 @@ void Board::Form_KeyPress(int code)
         startTimer(Timer::TargTimer);
         return;
     }
-    // Nothing arms a weapon yet, so a launch cannot come here; keep the keyboard usable.
-    race_.InputLock = false;
+    switch (race_.WeaponMode) {
+    case 1:
+        fireBazuka(dir);
+        break;
+    case 2:
+        layMine(dir);
+        break;
+    case 3:
+        race_.InputLock = true;
+        launchSwin(dir);
+        break;
+    case 4:
+        fireRocket(dir);
+        break;
+    default:
+        race_.InputLock = false; // no such weapon: the key is lost, not the keyboard
+        break;
+    }
 }
 
 void Board::cancelKey()

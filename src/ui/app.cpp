@@ -6,6 +6,7 @@
 #include "game/texts.h"
 #include "setup/frmAbout.h"
 #include "setup/frmHelp.h"
+#include "setup/frmMore.h"
 #include "setup/frmOptions.h"
 #include "setup/frmSplash.h"
 
@@ -23,6 +24,7 @@ App::~App()
 {
     delete about_.data();
     delete help_.data();
+    delete more_.data();
     delete splash_.data();
     delete board_.data();
 }
@@ -42,6 +44,11 @@ FrmHelp* App::help()
 FrmAbout* App::about()
 {
     return about_;
+}
+
+FrmMore* App::more()
+{
+    return more_;
 }
 
 void App::start()
@@ -67,6 +74,7 @@ void App::start()
     options_ = std::make_unique<FrmOptions>(race_, [this] { return ensureBoardWindow(); });
     options_->setExitHandler([this] { return exitSequence(); });
     connect(options_.get(), &FrmOptions::helpRequested, this, [this] { openHelp(options_.get()); });
+    connect(options_.get(), &FrmOptions::moreRequested, this, &App::openMore);
     options_->hide();
 
     options_->setCursor(Qt::WaitCursor);
@@ -82,7 +90,9 @@ void App::start()
         messageBox(nullptr, game::Icon::Critical, displayText(*loaded.error));
     }
 
-    ensureBoardWindow();
+    // The sixteen mine slots refer to the board window's mine image, which creates that window,
+    // hidden, during start-up.
+    ensureBoardWindow()->board().createMinePics();
 }
 
 void App::waitForFirstPaint(QWidget* window)
@@ -138,6 +148,8 @@ FrmMain* App::ensureBoardWindow()
         });
         connect(board_, &FrmMain::helpRequested, this, [this] { openHelp(board_); });
         connect(board_, &FrmMain::aboutRequested, this, [this] { openAbout(board_, false); });
+        // From the weapon manager: help comes up and the manager stays as it is.
+        connect(board_, &FrmMain::weaponHelpRequested, this, [this] { openHelp(nullptr); });
     }
     return board_;
 }
@@ -149,7 +161,9 @@ void App::openHelp(QWidget* opener)
         help_->activateWindow();
         return;
     }
-    opener->setEnabled(false);
+    if (opener) {
+        opener->setEnabled(false);
+    }
     help_ = new FrmHelp();
     connect(help_, &FrmHelp::aboutRequested, this, [this] { openAbout(help_, true); });
     connect(help_, &FrmHelp::unloaded, this, [this] {
@@ -178,6 +192,19 @@ void App::openAbout(QWidget* opener, bool disableOpener)
         }
     });
     about_->show();
+}
+
+void App::openMore()
+{
+    if (more_) {
+        more_->raise();
+        more_->activateWindow();
+        return;
+    }
+    options_->setEnabled(false);
+    more_ = new FrmMore(race_);
+    connect(more_, &FrmMore::unloaded, this, [this] { options_->setEnabled(true); });
+    more_->show();
 }
 
 bool App::exitSequence()

@@ -14,6 +14,7 @@ namespace ui {
 class FrmAbout;
 class FrmHelp;
 class FrmMain;
+class FrmMore;
 class FrmOptions;
 class FrmSplash;
 
@@ -34,10 +35,13 @@ class App : public QObject {
     FrmMain* boardWindow();
     FrmHelp* help();
     FrmAbout* about();
+    FrmMore* more();
 
     void closeSplash();
+    // opener: the window that waits, disabled, until help closes; none from the weapon manager
     void openHelp(QWidget* opener);
     void openAbout(QWidget* opener, bool disableOpener);
+    void openMore();
 
   signals:
     void finished(); // the exit sequence has run; the program ends
@@ -55,6 +59,7 @@ class App : public QObject {
     bool boardUsed_ = false;
     QPointer<FrmHelp> help_;
     QPointer<FrmAbout> about_;
+    QPointer<FrmMore> more_;
 };
 
 } // namespace ui

@@ -50,7 +50,8 @@ class FakeHost : public BoardHost {
     int closes = 0;
     int refreshes = 0;
     int copies = 0;
-    std::string clipboardError; // what the next copies report
+    std::string clipboardError;    // what the next copies report
+    std::function<void()> onClose; // runs when the board window is closed
 
     // Runs once, inside the first box whose text contains `part`.
     void duringBox(const std::string& part, std::function<void()> action)
@@ -78,6 +79,7 @@ class FakeHost : public BoardHost {
         refreshes = 0;
         copies = 0;
         hooks_.clear();
+        onClose = nullptr;
     }
 
     std::vector<Draw> lines() const { return ofKind(Draw::Kind::Line); }
@@ -163,7 +165,13 @@ class FakeHost : public BoardHost {
         started.push_back({timer, intervalMs});
     }
     void stopTimer(Timer timer) override { stopped.push_back({timer, 0}); }
-    void closeBoardWindow() override { ++closes; }
+    void closeBoardWindow() override
+    {
+        ++closes;
+        if (onClose) {
+            onClose();
+        }
+    }
 
   private:
     struct Hook {

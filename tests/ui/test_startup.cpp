@@ -2,6 +2,7 @@
 
 #include "ui/setup/frmAbout.h"
 #include "ui/setup/frmHelp.h"
+#include "ui/setup/frmMore.h"
 #include "ui/setup/frmSplash.h"
 
 #include <QCheckBox>
@@ -196,6 +197,20 @@ TEST_F(StartupTest, HelpAndAboutEnablingChain)
     EXPECT_TRUE(options().isEnabled());
     EXPECT_TRUE(board().isEnabled());
     EXPECT_FALSE(board().isVisible()); // enabling a hidden window does not show it
+}
+
+TEST_F(StartupTest, FieldDialogWaitsOverTheNewRaceDialog)
+{
+    ui::App& app = start();
+    options().chkMagnit->setChecked(true);
+    EXPECT_TRUE(app.race().MagnitOn);
+    QTest::mouseClick(options().cmdMore, Qt::LeftButton);
+    ASSERT_NE(app.more(), nullptr);
+    EXPECT_TRUE(app.more()->isVisible());
+    EXPECT_FALSE(options().isEnabled());
+    app.more()->close();
+    ASSERT_TRUE(waitUntil([&] { return app.more() == nullptr; }));
+    EXPECT_TRUE(options().isEnabled());
 }
 
 TEST_F(StartupTest, HelpAndAboutFromTheBoardWindow)

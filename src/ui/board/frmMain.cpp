@@ -7,6 +7,7 @@
 #include "common/screen.h"
 #include "common/twips.h"
 #include "common/wrapbutton.h"
+#include "frmWeapon.h"
 #include "surface.h"
 
 #include <QAction>
@@ -78,7 +79,10 @@ FrmMain::FrmMain(game::Race& race, game::Random& random, QWidget* parent)
     syncView();
 }
 
-FrmMain::~FrmMain() = default;
+FrmMain::~FrmMain()
+{
+    delete weapon_.data();
+}
 
 void FrmMain::buildMenus()
 {
@@ -124,6 +128,7 @@ void FrmMain::buildMenus()
     command(mnuItemClear, &game::Board::mnuItemClear_Click);
     command(mnuItemCopyToBuf, &game::Board::mnuItemCopyToBuf_Click);
     command(mnuItemExit, &game::Board::mnuItemExit_Click);
+    connect(mnuItemWeapon, &QAction::triggered, this, &FrmMain::openWeaponManager);
     connect(mnuItemContent, &QAction::triggered, this, &FrmMain::helpRequested);
     connect(mnuItemAbout, &QAction::triggered, this, &FrmMain::aboutRequested);
 }
@@ -172,12 +177,14 @@ void FrmMain::buildControls()
     cmdPreview->setFont(uiFont(8.25, true));
     cmdPreview->setFocusPolicy(Qt::NoFocus);
     placeTw(cmdPreview, 120, 4440, 1695, 375);
+    connect(cmdPreview, &QPushButton::clicked, this, &FrmMain::cmdPreview_Click);
 
     cmdCTRLW = new WrapButton(QStringLiteral("Оружие игрока CTRL+W"), Frame1);
     cmdCTRLW->setObjectName(QStringLiteral("cmdCTRLW"));
     cmdCTRLW->setFont(uiFont(8.25, true));
     cmdCTRLW->setFocusPolicy(Qt::NoFocus);
     placeTw(cmdCTRLW, 120, 5040, 1695, 615);
+    connect(cmdCTRLW, &QPushButton::clicked, this, &FrmMain::openWeaponManager);
 
     lblMes = makeLabel(surface_, "lblMes", QStringLiteral("Инициализация..."), 8.25,
                        QColor(255, 0, 0), QColor(192, 255, 255));
@@ -259,6 +266,54 @@ void FrmMain::syncView()
     surface_->syncOverlays();
 }
 
+FrmWeapon* FrmMain::weaponManager()
+{
+    return weapon_;
+}
+
+void FrmMain::openWeaponManager()
+{
+    if (board_->closed()) {
+        return;
+    }
+    if (weapon_) {
+        // Help closed under it has enabled the board again: one manager is enough.
+        weapon_->raise();
+        weapon_->activateWindow();
+        return;
+    }
+    // Not a child of the board: disabling the board would disable it too.
+    weapon_ = new FrmWeapon(game::weaponManagerView(race_));
+    connect(weapon_, &FrmWeapon::weaponChosen, this, [this](int mode) {
+        board_->armWeapon(mode);
+        syncView();
+    });
+    connect(weapon_, &FrmWeapon::helpRequested, this, &FrmMain::weaponHelpRequested);
+    connect(weapon_, &FrmWeapon::unloaded, this, [this] {
+        board_->weaponManagerClosed();
+        setEnabled(true);
+        syncView();
+        if (isVisible()) {
+            activateWindow();
+            setFocus();
+        }
+    });
+    setEnabled(false);
+    weapon_->show();
+    weapon_->activateWindow();
+    syncView();
+}
+
+void FrmMain::cmdPreview_Click()
+{
+    QListWidgetItem* current = GList->currentItem();
+    const int row = current && current->isSelected() ? GList->row(current) : -1;
+    if (board_->cmdPreview_Click(row)) {
+        openWeaponManager();
+    }
+    syncView();
+}
+
 game::Answer FrmMain::messageBox(game::Icon icon, const std::string& text, game::Buttons buttons,
                                  const std::string& title)
 {
@@ -335,6 +390,10 @@ void FrmMain::closeBoardWindow()
     syncView();
     // A box still open on this window belongs to a rule that will stop when it returns.
     closeBoxesOf(this);
+    if (weapon_) {
+        closeBoxesOf(weapon_);
+        weapon_->close();
+    }
     hide();
     emit boardClosed();
 }

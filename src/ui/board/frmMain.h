@@ -4,6 +4,7 @@
 #include "game/board.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <memory>
@@ -17,6 +18,7 @@ class QTimer;
 
 namespace ui {
 
+class FrmWeapon;
 class Surface;
 
 // The board window of one race. It shows the board's state and carries out what the rules ask
@@ -53,6 +55,11 @@ class FrmMain : public QMainWindow, public game::BoardHost {
     void stopTimer(game::Timer timer) override;
     void closeBoardWindow() override;
 
+    // The weapon manager while it is open, else null.
+    FrmWeapon* weaponManager();
+    // Disables the board and shows the manager (cmdCTRLW, mnuItemWeapon, a preview).
+    void openWeaponManager();
+
     QTimer* timer(game::Timer t) { return timers_[static_cast<int>(t)]; }
     // What a tick of one of the window's timers does.
     void onTimerTick(game::Timer t);
@@ -61,6 +68,8 @@ class FrmMain : public QMainWindow, public game::BoardHost {
     void boardClosed();    // the race is over: the new-race dialog comes back
     void helpRequested();  // mnuItemContent
     void aboutRequested(); // mnuItemAbout
+    // "Справка" of the weapon manager: help opens while the manager stays up.
+    void weaponHelpRequested();
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -71,6 +80,7 @@ class FrmMain : public QMainWindow, public game::BoardHost {
     void buildControls();
     void buildMenus();
     void layoutStatusLines();
+    void cmdPreview_Click();
 
     game::Race& race_;
     std::unique_ptr<game::Board> board_;
@@ -91,6 +101,7 @@ class FrmMain : public QMainWindow, public game::BoardHost {
     QAction* mnuItemWeapon = nullptr;
     QAction* mnuItemContent = nullptr;
     QAction* mnuItemAbout = nullptr;
+    QPointer<FrmWeapon> weapon_;
     std::array<QTimer*, game::kTimerCount> timers_{};
     std::vector<std::string> shownRows_;
     WinSound sound_;
