@@ -48,9 +48,14 @@ void BoxAnswerer::poll()
         }
     }
     QAbstractButton* press = box->defaultButton();
-    if (!answers_.empty()) {
-        const QString want = answers_.front();
-        answers_.pop_front();
+    if (!answers_.empty() || chooser_) {
+        QString want;
+        if (!answers_.empty()) {
+            want = answers_.front();
+            answers_.pop_front();
+        } else {
+            want = chooser_(s.buttons);
+        }
         for (QAbstractButton* b : box->buttons()) {
             if (b->text() == want) {
                 press = b;

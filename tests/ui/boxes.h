@@ -23,6 +23,8 @@ class BoxAnswerer : public QObject {
 
     // Button texts to press, in order; when the script is empty the box's default is pressed.
     void script(std::initializer_list<QString> answers);
+    // Picks the button to press when the script is empty (instead of the default button).
+    void chooser(std::function<QString(const QStringList& buttons)> pick) { chooser_ = std::move(pick); }
     // Runs once while the next box is open, before it is answered.
     void whileOpen(std::function<void()> action) { whileOpen_ = std::move(action); }
 
@@ -37,6 +39,7 @@ class BoxAnswerer : public QObject {
     std::deque<QString> answers_;
     std::vector<Seen> seen_;
     std::function<void()> whileOpen_;
+    std::function<QString(const QStringList&)> chooser_;
 };
 
 // Processes events until `done` holds or `ms` pass; true when it held.
