@@ -1,11 +1,9 @@
 #include "files/settings.h"
 
+#include "files/atomicfile.h"
 #include "files/cp1251.h"
 #include "files/number.h"
 #include "files/terminal.h"
-
-#include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <new>
@@ -49,33 +47,6 @@ void applyKeys(const QString& path, DialogSettings& controls)
     controls.chkSelTarg = readInt16(path, "sel") == 0;
     controls.chkAdv = readInt16(path, "adv") != 0;
     controls.chkSound = readInt16(path, "snd") != 0;
-}
-
-QString describeFailure(const QSaveFile& file)
-{
-    QString reason;
-    switch (file.error()) {
-    case QFileDevice::OpenError:
-        reason = QStringLiteral("не удалось создать файл");
-        break;
-    case QFileDevice::ResourceError:
-        reason = QStringLiteral("на диске не хватает места");
-        break;
-    case QFileDevice::RenameError:
-        reason = QStringLiteral("не удалось заменить прежний файл");
-        break;
-    case QFileDevice::PermissionsError:
-        reason = QStringLiteral("нет доступа");
-        break;
-    default:
-        reason = QStringLiteral("ошибка записи");
-        break;
-    }
-    const QString detail = file.errorString();
-    if (!detail.isEmpty()) {
-        reason += QStringLiteral(" (") + detail + QLatin1Char(')');
-    }
-    return reason;
 }
 
 } // namespace
@@ -148,27 +119,8 @@ std::optional<std::string> SaveSettings(const std::string& path, const DialogSet
     if (!encoded) {
         return failure(QStringLiteral("текст нельзя записать в кодировке Windows-1251"));
     }
-    if (qpath.isEmpty()) {
-        return failure(QStringLiteral("не задано имя файла"));
-    }
-    if (QFileInfo(qpath).isDir()) {
-        return failure(QStringLiteral("на месте файла находится папка"));
-    }
-
-    QSaveFile file(qpath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return failure(describeFailure(file));
-    }
-    // commit() renames even when the flush inside it fails (Qt 6.4 keeps that error apart from
-    // write errors), so flush here and give up on any failure.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.flush(); // a short write carries no reason; trying the rest again gives the system's
-        const QString reason = describeFailure(file);
-        file.cancelWriting();
-        return failure(reason);
-    }
-    if (!file.commit()) {
-        return failure(describeFailure(file));
+    if (const std::optional<QString> reason = writeFileAtomically(qpath, bytes)) {
+        return failure(*reason);
     }
     return std::nullopt;
 }

@@ -2,7 +2,11 @@
 
 #include "board/frmMain.h"
 #include "common/messagebox.h"
+#include "common/twips.h"
+#include "files/number.h"
+#include "files/racesave.h"
 #include "files/settings.h"
+#include "files/terminal.h"
 #include "game/texts.h"
 #include "setup/frmAbout.h"
 #include "setup/frmHelp.h"
@@ -11,6 +15,7 @@
 #include "setup/frmSplash.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QThread>
@@ -205,6 +210,88 @@ void App::openMore()
     more_ = new FrmMore(race_);
     connect(more_, &FrmMore::unloaded, this, [this] { options_->setEnabled(true); });
     more_->show();
+}
+
+bool App::LoadRace(const std::string& path)
+{
+    // A file that is missing or damaged loads nothing: the race would not be playable.
+    files::SavedRace saved;
+    if (!files::FileExists(path)) {
+        messageBox(options_.get(), game::Icon::Critical,
+                   QStringLiteral("Файл гонки не найден: ") + QString::fromStdString(path));
+        return false;
+    }
+    try {
+        saved = files::ReadRaceSave(path);
+    } catch (const files::OverflowError& e) {
+        messageBox(options_.get(), game::Icon::Critical,
+                   QStringLiteral("Ошибка при чтении данных. \n\nОписание ошибки: ") +
+                       QString::fromUtf8(e.what()));
+        return false;
+    }
+
+    FrmMain* board = ensureBoardWindow();
+    board->show();
+    const double W = twips(board->frameGeometry().width());
+    const double H = twips(board->frameGeometry().height());
+    race_.MW = saved.MW;
+    race_.MH = saved.MH;
+    race_.ShowPhrases = options_->chkX->isChecked();
+    race_.SelTargOn = options_->chkSelTarg->isChecked();
+
+    auto tell = [&](const char* text) {
+        messageBox(board, game::Icon::Information, QString::fromUtf8(text), game::Buttons::Ok,
+                   QString::fromUtf8(game::kAppTitle));
+    };
+    if (race_.MW <= 5) {
+        tell("Количество столбцов слишком мало!");
+        race_.MW = 6;
+    } else if (race_.MW > W / 300 - 1) {
+        tell("Количество столбцов слишком велико!");
+        race_.MW = static_cast<int16_t>(files::roundHalfEven(W / 300 - 1));
+    }
+    if (race_.MH <= 5) {
+        tell("Количество строк слишком мало!");
+        race_.MH = 6;
+    } else if (race_.MH > H / 300 - 4) {
+        tell("Количество строк слишком велико!");
+        race_.MH = static_cast<int16_t>(files::roundHalfEven(H / 300 - 4));
+    }
+    race_.NumGamers = static_cast<int16_t>(std::clamp<int>(saved.NUM, 2, 8));
+    game::InitRace(race_);
+    for (int i = 1; i <= race_.NumGamers; ++i) {
+        const files::SavedRace::Player& p = saved.players[i];
+        game::TGamer& g = race_.G[i];
+        g.Name = p.name;
+        g.Alive = p.alive != 0;
+        // The rules need players on nodes: a position between nodes goes to the nearest one.
+        auto node = [](int32_t v) {
+            return static_cast<int32_t>(files::roundHalfEven(v / double(game::kCell))) *
+                   game::kCell;
+        };
+        g.CX = node(p.cx);
+        g.CY = node(p.cy);
+        g.CVX = node(p.cvx);
+        g.CVY = node(p.cvy);
+    }
+    race_.Placed = true;
+    race_.CurG = saved.Curg;
+    if (race_.CurG < 1 || race_.CurG > race_.NumGamers || !race_.G[race_.CurG].Alive) {
+        // The turn goes to the first living player instead of a player who cannot move.
+        race_.CurG = 1;
+        for (int16_t i = 1; i <= race_.NumGamers; ++i) {
+            if (race_.G[i].Alive) {
+                race_.CurG = i;
+                break;
+            }
+        }
+    }
+    board->board().state().windowHeight = static_cast<int32_t>(H);
+    board->board().FLoad();
+    board->show();
+    board->syncView();
+    options_->hide(); // it comes back when this race ends
+    return true;
 }
 
 bool App::exitSequence()

@@ -8,6 +8,7 @@
 class QWidget;
 
 #include <memory>
+#include <string>
 
 namespace ui {
 
@@ -42,6 +43,11 @@ class App : public QObject {
     void openHelp(QWidget* opener);
     void openAbout(QWidget* opener, bool disableOpener);
     void openMore();
+
+    // Restores a race from a save file and shows its board ready for play; false when the file
+    // is missing or damaged (a box says so and nothing changes). Nothing in the menus leads
+    // here yet: the save and load commands stay disabled.
+    bool LoadRace(const std::string& path);
 
   signals:
     void finished(); // the exit sequence has run; the program ends

@@ -35,7 +35,8 @@ TEST_P(MonkeyTest, MashedKeysAndRandomAnswersKeepTheGameSound)
     options().txtH->setText(QStringLiteral("10"));
     options().chkX->setChecked(true);
 
-    const char keys[] = "123456789 5\r\x1b" "ab";
+    const char keys[] = "123456789 5\r\x1b"
+                        "ab";
     const game::Timer ticks[] = {game::Timer::Pause,     game::Timer::BumTimer,
                                  game::Timer::TargTimer, game::Timer::WaitTimer,
                                  game::Timer::SwinTimer, game::Timer::SwinBumTimer,
@@ -102,6 +103,8 @@ TEST_P(MonkeyTest, MashedKeysAndRandomAnswersKeepTheGameSound)
 }
 
 INSTANTIATE_TEST_SUITE_P(PigModes, MonkeyTest, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "RealTimePig" : "WaitingPig"; });
+                         [](const auto& info) {
+                             return info.param ? "RealTimePig" : "WaitingPig";
+                         });
 
 } // namespace
