@@ -139,7 +139,7 @@ void FrmAbout::showEvent(QShowEvent* event)
 {
     if (!centred_) {
         centred_ = true;
-        centreOnScreen();
+        ui::centreOnScreen(this);
     }
     QWidget::showEvent(event);
 }
@@ -151,11 +151,6 @@ void FrmAbout::closeEvent(QCloseEvent* event)
         unloaded_ = true;
         emit unloaded();
     }
-}
-
-void FrmAbout::centreOnScreen()
-{
-    ui::centreOnScreen(this);
 }
 
 } // namespace ui

@@ -32,7 +32,6 @@ class FrmAbout : public QWidget {
 
   private:
     void formLoad(const game::Race& race);
-    void centreOnScreen();
 
     QLabel* lblVersion_ = nullptr;
     QLabel* lblDate_ = nullptr;

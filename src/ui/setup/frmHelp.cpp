@@ -67,7 +67,7 @@ void FrmHelp::showEvent(QShowEvent* event)
 {
     if (!centred_) {
         centred_ = true;
-        centreOnScreen();
+        ui::centreOnScreen(this);
     }
     QWidget::showEvent(event);
 }
@@ -79,11 +79,6 @@ void FrmHelp::closeEvent(QCloseEvent* event)
         unloaded_ = true;
         emit unloaded();
     }
-}
-
-void FrmHelp::centreOnScreen()
-{
-    ui::centreOnScreen(this);
 }
 
 } // namespace ui

@@ -27,7 +27,6 @@ class FrmHelp : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void centreOnScreen();
 
     QPlainTextEdit* text1_ = nullptr;
     QPushButton* cmdAbout_ = nullptr;

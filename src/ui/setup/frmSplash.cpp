@@ -193,7 +193,7 @@ void FrmSplash::showEvent(QShowEvent* event)
 {
     if (!centred_) {
         centred_ = true;
-        centreOnScreen();
+        ui::centreOnScreen(this);
     }
     QWidget::showEvent(event);
 }
@@ -207,11 +207,6 @@ void FrmSplash::closeEvent(QCloseEvent* event)
         emit closing();
     }
     event->accept();
-}
-
-void FrmSplash::centreOnScreen()
-{
-    ui::centreOnScreen(this);
 }
 
 } // namespace ui

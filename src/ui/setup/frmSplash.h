@@ -37,7 +37,6 @@ class FrmSplash : public QWidget {
 
   private:
     void formLoad(game::Race& race);
-    void centreOnScreen();
 
     QFrame* frame1_ = nullptr;
     QLabel* lblVersion_ = nullptr;
