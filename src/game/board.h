@@ -1,212 +1,175 @@
 #pragma once
 
+#include "drawing.h"
 #include "host.h"
 #include "race.h"
+#include "random.h"
+#include "task.h"
 
 #include <array>
-#include <cstdint>
+#include <coroutine>
+#include <map>
+#include <optional>
 #include <string>
-#include <vector>
 
 namespace game {
 
-enum class FillStyle { Solid, Transparent, HorizontalLines, VerticalLines };
+enum class BoardPhase { Preparing, Placing, Racing, Closed };
 
-// A shape or picture control of the board window: its place and size in twips.
-struct ControlRect {
-    int32_t left = 0;
-    int32_t top = 0;
-    int32_t width = 0;
-    int32_t height = 0;
-    bool visible = false;
-    friend bool operator==(const ControlRect&, const ControlRect&) = default;
-};
-
-struct LineControl {
-    int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    bool visible = false;
-    friend bool operator==(const LineControl&, const LineControl&) = default;
-};
-
-// What the board window shows, kept on the game side so the rules can be tested without it.
+// What the board window shows besides the race itself, kept on the game side so that the
+// rules can be tested without a window.
 struct BoardState {
-    std::string caption = "Бузилки";
-    std::string lblCurG = "Игрок";
-    std::string lblLifes = "10";
-    std::string lblMes = "Инициализация...";
-    std::string lbl;
-    bool lblVisible = true;
-    int32_t lblTop = 5880;
-    int32_t lblMesTop = 5640;
-    int32_t frame1Height = 5775;
-    int32_t windowHeight = 6135; // outer height of the window, twips; set by the window
+    BoardPhase phase = BoardPhase::Preparing;
+    std::string statusLine = "Инициализация...";
+    std::string turnLine;
+    bool turnLineVisible = true;
+    int panelPlayer = 0; // whose name and lives the information panel shows
 
-    std::vector<std::string> GList;
-    bool cmdPreviewEnabled = false;
-    bool weaponControlsEnabled = true; // cmdCTRLW and mnuItemWeapon
+    std::optional<Point> moveFrame;     // centre of the dotted square of reachable nodes
+    std::optional<Point> mineExplosion; // the explosion picture of a mine
+    Point placementMarker{0, 0};        // the node the placement disc designates
+    bool placementMarkerShown = false;
+    bool placementAnnounced = false; // the players have been told to place themselves
 
-    ControlRect shpTarg{-150, -150, 255, 255, false};
-    ControlRect MagnitShape{0, 0, 1200, 2400, false};
-    FillStyle magnitFill = FillStyle::Transparent;
-    std::array<LineControl, 4> targ{};
-    ControlRect imgBum{5640, 2160, 480, 480, false};
-    ControlRect imgSwin{4440, 4560, 480, 480, false};
-    std::array<ControlRect, 10> imgR{}; // 1, 3, 7, 9 are used
-    ControlRect BombA{6480, 480, 240, 240, false};
-    bool BombAStretch = false;
+    bool whitePhaseShown = false; // the blinking marker shows its white phase
+    int lockedTicks = 0;          // watchdog ticks in a row that found the keyboard locked
 
-    std::array<bool, kTimerCount> timerRunning{};
+    std::optional<int> rosterSelection; // a row of the roster
+    bool weaponControlsEnabled = true;  // the weapon button and its menu item
+    std::optional<int> preview;         // the player the weapon window shows instead
 
-    FillStyle fillStyle = FillStyle::Solid;
-    Rgb fillColor{0, 0, 0};
+    std::array<bool, kTimerCount> timers{}; // which timers run
+    Drawing drawing;
 
-    Bool16 Mig;
-    int16_t Minute = 0;
-    Bool16 MustExit;
-    int16_t StartX = 0;
-    int16_t StartY = 0;
+    bool timerRunning(Timer t) const { return timers[static_cast<int>(t)]; }
+    friend bool operator==(const BoardState&, const BoardState&) = default;
 };
 
-inline constexpr int timerInterval(Timer t)
-{
-    constexpr int ms[kTimerCount] = {400, 600, 1000, 1000, 150, 300, 1000, 30000};
-    return ms[static_cast<int>(t)];
-}
-
-// What the weapon manager shows when it opens.
-struct WeaponManagerView {
-    std::string frameCaption;   // "Состояние игрока " and the shown player's name
-    std::string mes;            // what the manager's blink timer copies into its lbl
-    bool weaponsEnabled = true; // the controls tagged "f": Frame1 and the four weapon buttons
-    int16_t lifes = 0, bazuka = 0, mine = 0, swin = 0, rocket = 0;
-    // false when that count is 0 or less
-    bool bazukaEnabled = true, bombEnabled = true, swinEnabled = true, rocketEnabled = true;
+// What the weapon window shows when it opens.
+struct WeaponWindowView {
+    std::string frameCaption;   // "Состояние игрока " and the player's name
+    std::string message;        // shown by the window's blinking line
+    bool weaponsEnabled = true; // the weapon frame and its four buttons
+    int lives = 0, shells = 0, mines = 0, pigs = 0, rockets = 0;
+    bool bazookaEnabled = true, mineEnabled = true, pigEnabled = true, rocketEnabled = true;
+    friend bool operator==(const WeaponWindowView&, const WeaponWindowView&) = default;
 };
+WeaponWindowView weaponWindowView(const Race& race, std::optional<int> preview);
 
-// The player shown is PreviewG while PreviewMode is true, else CurG.
-WeaponManagerView weaponManagerView(const Race& race);
-
-// The board window's rules: one instance per race window, created when the window is created.
-// Once the window has closed, no rule touches the board or the race again.
+// The rules of one race in one board window. Events come in through the public functions;
+// what the window must show is read back from race() and state().
 class Board {
   public:
-    Board(Race& race, BoardHost& host, Random& random); // the window's load step
+    Board(Race race, BoardHost& host, Random& random);
     ~Board();
     Board(const Board&) = delete;
     Board& operator=(const Board&) = delete;
 
-    Race& race() { return race_; }
+    const Race& race() const { return race_; }
     const BoardState& state() const { return s_; }
-    BoardState& state() { return s_; }
-    bool closed() const { return closed_; }
+    bool closed() const { return s_.phase == BoardPhase::Closed; }
+    bool boxOpen() const { return !pendingBoxes_.empty(); }
+    // Keys and commands are taken: the race runs and no box waits for an answer.
+    bool takesInput() const { return !closed() && !boxOpen(); }
 
-    // Preparing and drawing the board
-    void FLoad(); // lays the labels out from state().windowHeight
-    void Setka();
-    void GamerStart(int16_t num);
-    void ShowTarg(int16_t num);
-    void ShowBazukaTarg();
-    void HideTarg();
-    void ShowBum(int32_t x, int32_t y);
+    // Prepares the board for the race: the players place themselves, or the race begins.
+    void start();
 
-    // Moves
-    void SelTarget(int16_t num, int16_t nvx, int16_t nvy);
-    bool IsGamerOnTheMina(int16_t num, int16_t min, int32_t npx, int32_t npy) const;
+    // Events. Keys are character codes: Enter 13, Esc 27, space, the digits '1'..'9'.
+    void keyPressed(int code);
+    void timerFired(Timer timer);
+    void answerBox(int id, Answer answer);
 
-    // Announcements
-    void Victory(int16_t num, int16_t i);
-    void UpdateG();
-    void ShowMes(const std::string& mes);
+    // The weapon window's buttons arm a weapon; "Свойства игрока" previews a roster row.
+    void chooseWeapon(Weapon weapon);
+    bool previewRequested(); // true: show the weapon window for the selected row's player
+    void weaponWindowClosed();
+    void selectRosterRow(std::optional<int> row);
+    WeaponWindowView weaponWindowView() const { return game::weaponWindowView(race_, s_.preview); }
 
-    void ArmWeapon();
-
-    // The weapon manager
-    void armWeapon(int32_t mode); // a weapon button: WeaponMode = mode, then ArmWeapon
-    // The roster row selected, -1 for none. Without a row: the box "Надо выбрать игрока из
-    // списка!" and false. Otherwise PreviewG is that row's player and PreviewMode true, and true:
-    // the window then disables itself and shows the manager.
-    bool cmdPreview_Click(int selectedRow);
-    void weaponManagerClosed(); // the manager's unload
-
-    // Mines: creates the sixteen picture slots, as the start-up does.
-    void createMinePics();
-    void SetMina(int16_t nvx, int16_t nvy);
-
-    // Shells and rockets
-    void BazukaEXE(int16_t nvx, int16_t nvy);
-    void RocketEXE(int16_t nvx, int16_t nvy);
-
-    // The pig
-    void SwinRun(int16_t nvx, int16_t nvy);
-    void SwinoBomba();
-
-    // Manual placement
-    void ManualPos(int16_t n, int32_t nvx, int32_t nvy);
-    void SetPos();
-
-    // Events
-    void Form_KeyPress(int code);
-    void onTimer(Timer timer);
-    void GList_Click(int row);
-
-    // Commands of the menus; they work whatever the keyboard lock says.
-    void mnuItemClear_Click();
-    void mnuItemCopyToBuf_Click();
-    void mnuItemExit_Click();
-
-    // Closes the window from a rule; runs the unload step once.
-    void close();
-    // The window is closing, whatever closed it.
-    void Form_Unload();
+    // Menu commands; they work whatever the keyboard lock says.
+    void clearTraces();
+    void copyBoard();
+    void closeRace();   // asks first
+    void windowClosed(); // the window's close box: asks nothing
 
   private:
-    // Boxes. Each returns false once the window has closed while the box was open: the
-    // caller then stops at once.
-    bool say(Icon icon, const std::string& text, const std::string& title = {});
-    Answer ask(Icon icon, const std::string& text);
-    bool phraseBox(int16_t i);
+    friend struct BoxAwaiter;
+    struct BoxAwaiter {
+        Board& board;
+        Box box;
+        Answer answer = Answer::Ok;
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(std::coroutine_handle<> h);
+        Answer await_resume() const noexcept { return answer; }
+    };
+    BoxAwaiter ask(Icon icon, std::string text, Buttons buttons = Buttons::Ok,
+                   std::string title = {});
+    // Coroutines take their arguments by value: a reference would not outlive the caller.
+    Task<> tell(Icon icon, std::string text, std::string title = {});
+    Task<> confirmClose();
+    Forever endRace(); // closes the board; what awaits it never goes on
+    void close();
 
-    void circle(int32_t x, int32_t y, int32_t radius, Rgb outline);
-    void line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Rgb color);
-    void startTimer(Timer t);
     void startTimer(Timer t, int intervalMs);
+    void startTimer(Timer t) { startTimer(t, timerInterval(t)); }
     void stopTimer(Timer t);
-    void setWeaponControls(bool enabled);
-    void showFrameMovedBy(int32_t dx, int32_t dy);
+    void run(Task<> rule) { rules_.start(std::move(rule)); }
 
-    void TargTimer_Timer();
-    void BumTimer_Timer();
-    void Pause_Timer();
-    void NTTimer_Timer();
-    void cancelKey();
-    void endOfMove();
-    void magnetPush(int32_t& x, int32_t& y, TGamer& p) const;
-    void startPlacement();
-    void deadMark(const TGamer& p, Rgb color);
-    Pic& mineSlot(int16_t idx);
+    // Preparing the board and drawing on it
+    Task<> prepare();
+    void beginRacing();
+    void drawMarker(int player);
+    void showMoveFrame(int player);
+    void showAimFrame();
+    void showMineExplosion(Point at);
+    void deadMarkWithCross(Point at, Rgb fill);
+    void blink();
 
-    // Launches, with the key's direction
-    void fireBazuka(Direction dir);
-    void fireRocket(Direction dir);
-    void layMine(Direction dir);
-    void launchSwin(Direction dir);
+    // Announcements
+    Task<> announceKill(int killed); // ends the race when one player is left
+    Task<> phraseBox(int player);
+    void tellTaunt(const std::string& name);
 
-    void WaitTimer_Timer();
-    void SwinTimer_Timer();
-    void SwinBumTimer_Timer();
-    void SwinLock_Timer();
+    // Turn flow
+    Task<> handleKey(int code);
+    Task<> cancelKey();
+    void beginTurn();
+    Task<> watchdogTick();
 
-    Race& race_;
+    // Moves
+    Task<> move(int mover, Point key);
+    Task<> endOfMove(int mover);
+    void passTurn();
+
+    // Placement
+    Task<> announcePlacement();
+    Task<> movePlacementMarker(Point key);
+    Task<> fixPlacement();
+
+    // Weapons
+    void backToMoving(); // the armed weapon is done with: the player makes his move
+    void applyArmedWeapon();
+    Task<> fireBazooka(Point direction);
+    Task<> shellStep();
+    Task<> fireRocket(Point direction);
+    Task<> rocketStep();
+    void layMine(Point direction);
+    void launchPig(Point direction);
+    Task<> pigStep();
+    void pigTimeLimit();
+
+    Race race_;
+    BoardState s_;
     BoardHost& host_;
     Random& random_;
-    BoardState s_;
-    bool closed_ = false;
-    Pic spareMinePic_; // stands in for a slot number outside 1..16
+    struct PendingBox {
+        std::coroutine_handle<> rule;
+        Answer* answer;
+    };
+    std::map<int, PendingBox> pendingBoxes_;
+    int nextBoxId_ = 1;
+    TaskGroup rules_; // last: destroyed first, while everything it may refer to still exists
 };
-
-// Shows the field rectangle in the middle of the board.
-void placeMagnitShape(const Race& race, ControlRect& shape);
-// Sizes and styles the field rectangle for a race, from the window's rectangle as created.
-void prepareMagnitShape(const Race& race, ControlRect& shape, FillStyle& fill);
 
 } // namespace game

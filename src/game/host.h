@@ -1,8 +1,5 @@
 #pragma once
 
-#include "palette.h"
-
-#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -12,51 +9,56 @@ enum class Icon { None, Information, Exclamation, Question, Critical };
 enum class Buttons { Ok, YesNo };
 enum class Answer { Ok, Yes, No };
 
+struct Box {
+    Icon icon = Icon::None;
+    std::string text; // UTF-8, CR LF line breaks
+    Buttons buttons = Buttons::Ok;
+    std::string title; // empty: the application title
+    friend bool operator==(const Box&, const Box&) = default;
+};
+
 // The board window's timers.
 enum class Timer {
-    TargTimer,
-    BumTimer,
-    Pause,
-    NTTimer,
-    WaitTimer,
-    SwinTimer,
-    SwinBumTimer,
-    SwinLock
+    Blink,        // the current player's marker, 400 ms
+    Explosion,    // end of a mine's explosion picture, 600 ms
+    TurnPause,    // the pause between turns, 1000 ms
+    Watchdog,     // releases a keyboard lock held for a minute, 1000 ms
+    Projectile,   // a shell's step (150 ms) or a rocket's (100 ms)
+    PigStep,      // 300 ms
+    PigExplosion, // end of the pig's explosion picture, 1000 ms
+    PigTimeLimit, // 30 s
 };
 inline constexpr int kTimerCount = 8;
 
-// Pictures that can be painted onto the drawing surface.
-enum class Picture { Mine };
+inline constexpr int timerInterval(Timer t)
+{
+    constexpr int ms[kTimerCount] = {400, 600, 1000, 1000, 150, 300, 1000, 30000};
+    return ms[static_cast<int>(t)];
+}
+inline constexpr int kShellStepMs = 150;
+inline constexpr int kRocketStepMs = 100;
 
-// Everything the rules need from outside: boxes, the drawing surface, sound, timers, windows.
-// Coordinates are twips; colours are RGB.
+// What the rules need from the outside world. The window implements it; the tests use a
+// recording fake.
 class BoardHost {
   public:
     virtual ~BoardHost() = default;
 
-    // A modal box. The title is the application title when empty. Timers keep firing while it
-    // is open, so rules may run inside this call.
-    virtual Answer messageBox(Icon icon, const std::string& text, Buttons buttons,
-                              const std::string& title) = 0;
-
-    virtual void clearSurface() = 0;
-    virtual void drawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Rgb color) = 0;
-    // fill empty: the inside is left unchanged
-    virtual void drawCircle(int32_t x, int32_t y, int32_t radius, Rgb outline,
-                            std::optional<Rgb> fill) = 0;
-    virtual void paintPicture(Picture picture, int32_t x, int32_t y) = 0;
-    // Shows the current state at once, in the middle of a rule.
-    virtual void refresh() = 0;
-    // Puts the drawing, without what lies above it, on the clipboard. Returns what went wrong,
-    // or nothing.
-    virtual std::string copySurfaceToClipboard() = 0;
-
-    virtual void playWinSound() = 0;
+    // Shows a modal box and returns at once; the answer comes back through
+    // Board::answerBox(id, ...). Timers go on while it is open.
+    virtual void openBox(int id, const Box& box) = 0;
 
     virtual void startTimer(Timer timer, int intervalMs) = 0;
     virtual void stopTimer(Timer timer) = 0;
 
-    // The board window goes away; the new-race dialog comes back.
+    virtual void playWinSound() = 0;
+
+    // Puts the drawing, without what lies above it, on the clipboard. Returns what went
+    // wrong, or nothing.
+    virtual std::optional<std::string> copyDrawingToClipboard() = 0;
+
+    // The race is over or abandoned: the board window goes away, the new-race dialog comes
+    // back. The rules do nothing more on this race.
     virtual void closeBoardWindow() = 0;
 };
 

@@ -1,157 +1,160 @@
-// One move of the current player: velocity, edge, trail, mines, ramming and the end of the move.
+// One move: velocity and field, the board's edge, the trail, the mines, ramming, and the end
+// of the move with its announcements.
 #include "board.h"
 
-#include <cstdlib>
+#include "texts.h"
 
 namespace game {
 
-bool Board::IsGamerOnTheMina(int16_t num, int16_t min, int32_t npx, int32_t npy) const
+Task<> Board::move(int mover, Point key)
 {
-    const TGamer& o = race_.G[num];
-    return std::abs(o.Mina[min][1] - npx) <= kCell && std::abs(o.Mina[min][2] - npy) <= kCell;
-}
-
-void Board::SelTarget(int16_t num, int16_t nvx, int16_t nvy)
-{
-    if (closed_) {
-        return;
-    }
-    TGamer& p = race_.G[num];
-
-    int32_t x = p.CX + p.CVX + nvx;
-    int32_t y = p.CY + p.CVY + nvy;
-
-    if (race_.MagnitOn) {
-        magnetPush(x, y, p);
+    Racer& p = race_.racers[mover];
+    Point target = p.position + p.velocity + key;
+    if (race_.settings.field.on) {
+        const Point push = fieldPush(race_.settings, target);
+        target += push;
+        p.velocity += push;
     }
 
-    const bool crash = x < kBoardLeft || y < 0 || x > race_.MW * kCell || y > race_.MH * kCell;
-    if (crash) {
-        line(p.CX, p.CY, x, y, race_.colorOf(num));
-        p.Alive = false;
-        s_.lblMes = p.Name + " сгинул самостоятельно!";
-        if (!say(Icon::Information, "Внимание ! Игрок " + p.Name + " врезался!.")) {
-            return;
+    if (!race_.onBoard(target)) {
+        s_.drawing.add(Trail{p.position, target, playerColor(mover)});
+        p.alive = false;
+        s_.statusLine = p.name + " сгинул самостоятельно!";
+        co_await ask(Icon::Information, "Внимание ! Игрок " + p.name + " врезался!.");
+        if (race_.settings.phrases) {
+            co_await phraseBox(mover);
         }
-        if (race_.ShowPhrases && !phraseBox(num)) {
-            return;
-        }
-        endOfMove();
-        return;
+        co_await endOfMove(mover);
+        co_return;
     }
 
-    p.CVX += nvx;
-    p.CVY += nvy;
-    s_.fillStyle = FillStyle::Transparent;
-    circle(p.CX, p.CY, 40, qbColor(15));
-    s_.fillStyle = FillStyle::Solid;
-    s_.fillColor = race_.colorOf(race_.CurG);
-    circle(x, y, 40, race_.colorOf(num));
-    line(p.CX, p.CY, x, y, race_.colorOf(num));
-    p.CX = x;
-    p.CY = y;
+    p.velocity += key;
+    s_.drawing.add(Disc{p.position, DiscSize::Marker, kWhite, std::nullopt});
+    s_.drawing.add(Disc{target, DiscSize::Marker, playerColor(mover), playerColor(mover)});
+    s_.drawing.add(Trail{p.position, target, playerColor(mover)});
+    p.position = target;
 
-    bool bumShown = false;
-    for (int16_t o = 1; o <= race_.NumGamers; ++o) {
-        int16_t remembered = 0; // mine k of owner o that went off last in this scan
-        for (int16_t j = 1; j <= race_.NumGamers; ++j) {
-            for (int16_t k = 1; k <= 2; ++k) {
-                TGamer& victim = race_.G[j];
-                if (!IsGamerOnTheMina(o, k, victim.CX, victim.CY) || !victim.Alive) {
+    // Every mine is tested against every living player, not only the mover. Boxes wait on the
+    // way, and a real-time pig may hurt or kill players meanwhile: what it did counts.
+    bool explosionShown = false;
+    for (int owner = 0; owner < race_.playerCount(); ++owner) {
+        std::optional<int> spent; // the owner's mine that went off last in this scan
+        for (int j = 0; j < race_.playerCount(); ++j) {
+            for (int k = 0; k < 2; ++k) {
+                const std::optional<Point> mine = race_.racers[owner].laidMines[k];
+                Racer& victim = race_.racers[j];
+                if (!mine || !victim.alive || !isNeighbourOrSame(*mine, victim.position)) {
                     continue;
                 }
-                if (!bumShown) {
-                    ShowBum(race_.G[o].Mina[k][1], race_.G[o].Mina[k][2]);
-                    bumShown = true;
+                if (!explosionShown) {
+                    showMineExplosion(*mine);
+                    explosionShown = true;
                 }
-                s_.lblMes = "Оглушительный взрыв! Игрок подбит!";
-                if (!say(Icon::Exclamation,
-                         "БУМ!!!!     Игрок " + victim.Name + " получил осколочное ранение!")) {
-                    return;
+                s_.statusLine = "Оглушительный взрыв! Игрок подбит!";
+                co_await ask(Icon::Exclamation,
+                             "БУМ!!!!     Игрок " + victim.name + " получил осколочное ранение!");
+                spent = k;
+                if (!victim.alive) {
+                    continue; // the pig was quicker
                 }
-                victim.Lifes = static_cast<int16_t>(victim.Lifes - 5);
-                if (victim.Lifes < 1) {
-                    s_.lblMes = "Игрок подорвался на мине!";
-                    if (!say(Icon::Information, "... ранение оказалось смертельным...")) {
-                        return;
+                victim.lives = static_cast<int16_t>(victim.lives - 5);
+                if (victim.lives < 1) {
+                    s_.statusLine = "Игрок подорвался на мине!";
+                    co_await ask(Icon::Information, "... ранение оказалось смертельным...");
+                    if (victim.alive) {
+                        victim.alive = false;
+                        deadMarkWithCross(victim.position, kWhite);
                     }
-                    victim.Alive = false;
-                    s_.fillColor = qbColor(15);
-                    circle(victim.CX, victim.CY, 30, rawColor(15));
-                    line(victim.CX - 60, victim.CY - 60, victim.CX + 60, victim.CY + 60,
-                         qbColor(4));
-                    line(victim.CX + 60, victim.CY - 60, victim.CX - 60, victim.CY + 60,
-                         qbColor(4));
                 }
-                remembered = k;
             }
         }
-        if (remembered != 0) {
-            mineSlot(race_.G[o].MinaPic[remembered]).Visible(0);
-            race_.G[o].Mina[remembered][1] = kNoMine;
-            race_.G[o].Mina[remembered][2] = kNoMine;
+        if (spent) {
+            race_.racers[owner].laidMines[*spent].reset();
         }
     }
 
-    s_.MustExit = false;
-    for (int16_t j = 1; j <= race_.NumGamers; ++j) {
-        TGamer& other = race_.G[j];
-        if (other.CX == x && other.CY == y && other.Alive && j != race_.CurG) {
-            other.Alive = false;
-            UpdateG();
-            s_.lblMes = other.Name + " был заб{ы/и}т...";
-            Victory(num, j);
-            if (s_.MustExit || closed_) {
-                return;
-            }
+    // Ramming: the mover knocks out whoever lives on his new node, even when a mine has just
+    // killed him.
+    for (int j = 0; j < race_.playerCount(); ++j) {
+        Racer& other = race_.racers[j];
+        if (j != mover && other.alive && other.position == target) {
+            other.alive = false;
+            s_.rosterSelection.reset();
+            s_.statusLine = other.name + " был заб{ы/и}т...";
+            co_await announceKill(j);
         }
     }
 
-    endOfMove();
+    co_await endOfMove(mover);
 }
 
-void Board::endOfMove()
+Task<> Board::endOfMove(int mover)
 {
-    const int16_t h = race_.CurG;
-    UpdateG();
-
-    const int16_t alive = Life(race_);
+    s_.rosterSelection.reset();
+    const int alive = race_.aliveCount();
     if (alive == 0) {
-        s_.lblMes = "Все забили на игру...";
-        if (!say(Icon::Information, "Игра окончена! Последний выживший: " + race_.G[h].Name)) {
-            return;
-        }
-        close();
-        return;
+        s_.statusLine = "Все забили на игру...";
+        co_await ask(Icon::Information,
+                     "Игра окончена! Последний выживший: " + race_.racers[mover].name);
+        co_await endRace();
     }
-
     if (alive == 1) {
-        if (!race_.G[race_.CurG].Alive) {
-            for (int16_t i = 1; i <= race_.NumGamers; ++i) {
-                if (race_.G[i].Alive) {
-                    race_.CurG = i;
-                    break;
-                }
-            }
+        if (!race_.currentRacer().alive) {
+            race_.current = *race_.firstAlive();
         }
-        const std::string& name = race_.G[race_.CurG].Name;
-        s_.lblMes = name + " крут!";
-        if (race_.SoundOn) {
+        const std::string name = race_.currentRacer().name;
+        s_.statusLine = name + " крут!";
+        if (race_.settings.sound) {
             host_.playWinSound();
         }
-        if (!say(Icon::Exclamation, "Выиграл игрок : " + name)) {
-            return;
-        }
-        close();
-        return;
+        co_await ask(Icon::Exclamation, "Выиграл игрок : " + name);
+        co_await endRace();
     }
+    if (race_.current != mover) {
+        // A real-time pig killed the mover while a box of his move was open and has handed
+        // the turn on already: it passes once, not twice (unless the mover has rammed the
+        // player it passed to).
+        if (!race_.currentRacer().alive) {
+            passTurn();
+        }
+        co_return;
+    }
+    passTurn();
+}
 
-    NextAlive(race_);
-    race_.InputLock = true;
-    race_.WeaponUsed = false;
-    setWeaponControls(false);
-    startTimer(Timer::Pause);
-    s_.lbl = "Переход хода. Обождите...";
+void Board::passTurn()
+{
+    race_.current = race_.nextAlive(race_.current).value_or(race_.current);
+    race_.keyboard = Keyboard::Locked;
+    race_.weaponUsed = false;
+    s_.weaponControlsEnabled = false;
+    startTimer(Timer::TurnPause);
+    s_.turnLine = "Переход хода. Обождите...";
+}
+
+Task<> Board::announceKill(int killed)
+{
+    co_await ask(Icon::Exclamation, "Внимание! Забит игрок " + race_.racers[killed].name + "!");
+    if (race_.settings.phrases) {
+        co_await phraseBox(killed);
+    }
+    if (race_.aliveCount() != 1) {
+        co_return;
+    }
+    // The winner is whoever is left, who is not always the player credited with the kill.
+    const std::string name = race_.racers[*race_.firstAlive()].name;
+    s_.statusLine = "Поздравления игроку " + name;
+    if (race_.settings.sound) {
+        host_.playWinSound();
+    }
+    co_await ask(Icon::Exclamation, "Выиграл игрок : " + name);
+    co_await endRace();
+}
+
+Task<> Board::phraseBox(int player)
+{
+    const int roll = random_.oneOfEight();
+    co_await ask(Icon::None, race_.racers[player].name + kEliminationPhrases[roll - 1]);
 }
 
 } // namespace game

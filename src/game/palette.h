@@ -9,8 +9,8 @@ struct Rgb {
     friend constexpr bool operator==(Rgb, Rgb) = default;
 };
 
-// The 16-colour QuickBASIC palette.
-constexpr Rgb qbColor(int entry)
+// The classic 16-colour palette the game's colours come from.
+constexpr Rgb paletteColor(int entry)
 {
     constexpr Rgb table[16] = {
         {0, 0, 0},       {0, 0, 128},   {0, 128, 0},   {0, 128, 128},
@@ -21,11 +21,22 @@ constexpr Rgb qbColor(int entry)
     return table[entry & 15];
 }
 
-// A raw colour value as the drawing calls take it: red in the low byte.
-constexpr Rgb rawColor(int32_t value)
+inline constexpr Rgb kWhite = paletteColor(15);
+inline constexpr Rgb kRed = paletteColor(4);
+inline constexpr Rgb kGridGrey = paletteColor(8);
+
+// Player 0 is blue, 1 green, 2 cyan, 3 red, 4 magenta, 5 olive, 6 light cyan, 7 grey. The
+// seventh is light cyan rather than the palette's light grey, which would vanish on the board.
+constexpr Rgb playerColor(int player)
 {
-    return {static_cast<uint8_t>(value & 0xFF), static_cast<uint8_t>((value >> 8) & 0xFF),
-            static_cast<uint8_t>((value >> 16) & 0xFF)};
+    constexpr int entries[8] = {1, 2, 3, 4, 5, 6, 11, 8};
+    return paletteColor(entries[player & 7]);
 }
+
+// Near-black outlines of the dead marks: the red channel alone, 15 after a mine or the pig and
+// 4 after a shell or rocket.
+inline constexpr Rgb kMineDeadOutline{15, 0, 0};
+inline constexpr Rgb kShotDeadOutline{4, 0, 0};
+inline constexpr Rgb kExplosionRing{192, 255, 192};
 
 } // namespace game

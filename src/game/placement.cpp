@@ -1,75 +1,64 @@
-// Manual placement: the players choose their start nodes before the race.
+// Manual placement: before the race each player in turn moves the placement disc over the
+// board and fixes his start node with Enter.
 #include "board.h"
+
+#include "texts.h"
 
 namespace game {
 
-void Board::startPlacement()
+Task<> Board::announcePlacement()
 {
-    s_.lblVisible = false;
-    if (!say(Icon::Information,
-             "Сейчас вам потребуется расставить " + std::to_string(race_.NumGamers) +
-                 " игроков. Используйте для этого правую часть клавиатуры (стрелки - движение, "
-                 "Enter-готово). Убедитесь, что NumLock включен.")) {
-        return;
-    }
-    s_.shpTarg.visible = true;
-    race_.InputLock = false;
-    const std::string& name = race_.G[race_.CurG].Name;
-    if (!say(Icon::Information, "Сейчас вам потребуется выбрать позицию игрока: " + name)) {
-        return;
-    }
-    s_.caption = "Krelvox Бузилки Сшибайка - расположение игрока: " + name;
+    s_.turnLineVisible = false;
+    co_await ask(Icon::Information,
+                 "Сейчас вам потребуется расставить " + std::to_string(race_.playerCount()) +
+                     " игроков. Используйте для этого правую часть клавиатуры (стрелки - "
+                     "движение, Enter-готово). Убедитесь, что NumLock включен.");
+    s_.placementMarkerShown = true;
+    race_.keyboard = Keyboard::Free;
+    co_await ask(Icon::Information,
+                 "Сейчас вам потребуется выбрать позицию игрока: " + race_.currentRacer().name);
+    s_.placementAnnounced = true;
 }
 
-void Board::ManualPos(int16_t n, int32_t nvx, int32_t nvy)
+Task<> Board::movePlacementMarker(Point key)
 {
-    (void)n;
-    const int32_t left = s_.shpTarg.left + nvx;
-    const int32_t top = s_.shpTarg.top + nvy;
-    if (left < -150 || top < -150 || left > race_.MW * kCell || top > race_.MH * kCell) {
-        say(Icon::Exclamation, "Однако, за границу нельзя вылезать!");
-        return;
+    // Any node of columns 0 to the last one, also under the information panel.
+    const Point to = s_.placementMarker + key;
+    if (to.x < 0 || to.y < 0 || to.x > race_.settings.lastColumn ||
+        to.y > race_.settings.lastRow) {
+        co_await ask(Icon::Exclamation, "Однако, за границу нельзя вылезать!");
+        co_return;
     }
-    s_.shpTarg.left = left;
-    s_.shpTarg.top = top;
+    s_.placementMarker = to;
 }
 
-void Board::SetPos()
+Task<> Board::fixPlacement()
 {
-    const int32_t x = s_.shpTarg.left + 150;
-    const int32_t y = s_.shpTarg.top + 150;
-    for (int16_t i = 1; i <= race_.CurG; ++i) {
-        if (race_.G[i].CX == x && race_.G[i].CY == y) {
-            say(Icon::None, "Это место уже занято игроком : " + race_.G[i].Name);
-            return;
+    const Point node = s_.placementMarker;
+    for (int i = 0; i <= race_.current; ++i) {
+        if (race_.racers[i].position == node) {
+            co_await ask(Icon::None, "Это место уже занято игроком : " + race_.racers[i].name);
+            co_return;
         }
     }
-    TGamer& cur = race_.G[race_.CurG];
-    cur.CX = x;
-    cur.CY = y;
+    race_.currentRacer().position = node;
 
-    if (race_.CurG == race_.NumGamers) {
-        if (!say(Icon::None, "Игроки расставлены.")) {
-            return;
-        }
-        race_.InputLock = true;
-        race_.Placed = true;
-        s_.shpTarg.visible = false;
-        race_.CurG = 1;
-        s_.fillStyle = FillStyle::Solid;
-        FLoad();
-        return;
+    if (race_.current == race_.playerCount() - 1) {
+        co_await ask(Icon::None, "Игроки расставлены.");
+        race_.keyboard = Keyboard::Locked;
+        race_.placing = false;
+        s_.placementMarkerShown = false;
+        race_.current = 0;
+        co_await prepare();
+        co_return;
     }
 
-    GamerStart(race_.CurG);
-    const std::string previous = race_.G[race_.CurG].Name;
-    ++race_.CurG;
-    const std::string& next = race_.G[race_.CurG].Name;
-    if (!say(Icon::Information, "Позиция игрока " + previous + " определена." + "\r\n\r\n" +
-                                    "Сейчас надо будет выбрать позицию игрока: " + next)) {
-        return;
-    }
-    s_.caption = "Krelvox Вжухалки 2000 - расположение игрока: " + next;
+    drawMarker(race_.current);
+    const std::string previous = race_.currentRacer().name;
+    ++race_.current;
+    co_await ask(Icon::Information, "Позиция игрока " + previous + " определена." + kBlankLine +
+                                        "Сейчас надо будет выбрать позицию игрока: " +
+                                        race_.currentRacer().name);
 }
 
 } // namespace game

@@ -1,126 +1,107 @@
 #include "race.h"
 
-#include <chrono>
-
 namespace game {
 
-bool keyDirection(int code, Direction& out)
+int Race::aliveCount() const
 {
-    if (code < '1' || code > '9') {
-        return false;
-    }
-    const int k = code - '1'; // 0..8, keypad rows from the bottom
-    out.dx = static_cast<int16_t>(k % 3 - 1);
-    out.dy = static_cast<int16_t>(k / 3 - 1);
-    return true;
-}
-
-Random::Random()
-    : engine_(static_cast<uint32_t>(
-          std::chrono::high_resolution_clock::now().time_since_epoch().count()))
-{
-}
-
-int Random::uniform(int lo, int hi)
-{
-    return std::uniform_int_distribution<int>(lo, hi)(engine_);
-}
-
-double Random::unit()
-{
-    return std::uniform_real_distribution<double>(0.0, 1.0)(engine_);
-}
-
-void InitRace(Race& race)
-{
-    for (int i = 1; i <= 10; ++i) {
-        race.ColorIdx[i] = static_cast<int16_t>(i);
-    }
-    race.ColorIdx[7] = 11;
-
-    race.RocketDir = 0;
-    race.RocketSteps = 0;
-    race.ShotSteps = 0;
-
-    for (int i = 1; i <= race.NumGamers; ++i) {
-        TGamer& p = race.G[i];
-        p.CVX = 0;
-        p.CVY = 0;
-        p.Alive = true;
-        p.Moved = false;
-        p.Lifes = 10;
-        p.Bazuka = 9;
-        p.Mine = 2;
-        p.Swin = 2;
-        p.Rocket = 3;
-        for (int k = 1; k <= 2; ++k) {
-            p.MinaPic[k] = 0;
-            p.Mina[k][1] = kNoMine;
-            p.Mina[k][2] = kNoMine;
-        }
-    }
-
-    race.MineIdx = 1;
-
-    if (race.Placed) {
-        const int32_t right = race.MW * kCell;
-        const int32_t bottom = race.MH * kCell;
-        const int32_t midY = (race.MH / 2) * kCell;
-        const int32_t midX = (race.MW / 2) * kCell;
-        const int32_t start[9][2] = {
-            {0, 0},
-            {kBoardLeft, 0},
-            {right, bottom},
-            {kBoardLeft, bottom},
-            {right, 0},
-            {kBoardLeft, midY},
-            {midX + 900, 0},
-            {right, midY},
-            {midX + 1200, bottom},
-        };
-        for (int i = 1; i <= 8; ++i) {
-            race.G[i].CX = start[i][0];
-            race.G[i].CY = start[i][1];
-        }
-    } else {
-        for (int i = 1; i <= race.NumGamers; ++i) {
-            race.G[i].CX = -1;
-            race.G[i].CY = -1;
-        }
-    }
-
-    race.CurG = 1;
-}
-
-int16_t Life(const Race& race)
-{
-    int16_t alive = 0;
-    for (int i = 1; i <= race.NumGamers; ++i) {
-        if (race.G[i].Alive) {
-            ++alive;
-        }
+    int alive = 0;
+    for (const Racer& r : racers) {
+        alive += r.alive ? 1 : 0;
     }
     return alive;
 }
 
-int16_t GetRandomSchet(Race& race, Random& random)
+std::optional<int> Race::firstAlive() const
 {
-    race.Schet = static_cast<int16_t>(random.uniform(1, 8));
-    return race.Schet;
-}
-
-void NextAlive(Race& race)
-{
-    // Bounded, so that a caller's mistake cannot hang the program when nobody is alive.
-    for (int tries = 0; tries <= race.NumGamers; ++tries) {
-        race.CurG = static_cast<int16_t>((race.CurG + 1) % (race.NumGamers + 1));
-        if (race.CurG == 0) {
-            race.CurG = 1;
-        }
-        if (race.G[race.CurG].Alive) {
-            return;
+    for (int i = 0; i < playerCount(); ++i) {
+        if (racers[i].alive) {
+            return i;
         }
     }
+    return std::nullopt;
+}
+
+std::optional<int> Race::nextAlive(int from) const
+{
+    const int n = playerCount();
+    for (int step = 1; step <= n; ++step) {
+        const int i = (from + step) % n;
+        if (racers[i].alive) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+bool Race::onBoard(Point p) const
+{
+    return p.x >= kFirstColumn && p.x <= settings.lastColumn && p.y >= 0 &&
+           p.y <= settings.lastRow;
+}
+
+Point startNode(int player, int lastColumn, int lastRow)
+{
+    const int32_t midColumn = lastColumn / 2;
+    const int32_t midRow = lastRow / 2;
+    switch (player) {
+    case 0:
+        return {kFirstColumn, 0};
+    case 1:
+        return {lastColumn, lastRow};
+    case 2:
+        return {kFirstColumn, lastRow};
+    case 3:
+        return {lastColumn, 0};
+    case 4:
+        return {kFirstColumn, midRow};
+    case 5:
+        return {midColumn + 3, 0};
+    case 6:
+        return {lastColumn, midRow};
+    default:
+        return {midColumn + 4, lastRow};
+    }
+}
+
+Race newRace(const RaceSettings& settings)
+{
+    Race race;
+    race.settings = settings;
+    race.placing = settings.manualPlacement;
+    race.racers.resize(settings.names.size());
+    for (int i = 0; i < race.playerCount(); ++i) {
+        Racer& r = race.racers[i];
+        r.name = settings.names[i];
+        r.position = race.placing ? kNowhere : startNode(i, settings.lastColumn, settings.lastRow);
+    }
+    return race;
+}
+
+FieldRect fieldRect(const RaceSettings& settings)
+{
+    FieldRect f;
+    f.width = settings.field.large ? 12 : 4;
+    f.height = settings.field.large ? 10 : 8;
+    // Its middle lies on column lastColumn / 2 + 3 and row lastRow / 2.
+    f.left = settings.lastColumn / 2 - f.width / 2 + 3;
+    f.top = settings.lastRow / 2 - f.height / 2;
+    return f;
+}
+
+Point fieldPush(const RaceSettings& settings, Point node)
+{
+    const FieldRect f = fieldRect(settings);
+    const bool inColumns = node.x >= f.left && node.x <= f.left + f.width;
+    const bool inRows = node.y >= f.top && node.y <= f.top + f.height;
+    if (!inColumns || !inRows) {
+        return {};
+    }
+    if (!settings.field.vertical) {
+        const int32_t axis = f.left + f.width / 2;
+        return {node.x < axis ? 1 : node.x > axis ? -1 : 0, 0};
+    }
+    const int32_t axis = f.top + f.height / 2;
+    return {0, node.y < axis ? 1 : node.y > axis ? -1 : 0};
 }
 
 } // namespace game

@@ -1,140 +1,138 @@
 #pragma once
 
-#include "bool16.h"
-#include "palette.h"
+#include "geometry.h"
 
 #include <array>
 #include <cstdint>
-#include <random>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace game {
 
-inline constexpr int32_t kCell = 300;       // one grid cell in twips
-inline constexpr int32_t kBoardLeft = 2100; // column 7: left of it lies the information panel
-inline constexpr int32_t kNoMine = -100;    // an empty mine slot
+inline constexpr int kMinPlayers = 2;
+inline constexpr int kMaxPlayers = 8;
 
-struct TGamer {
-    int32_t CX = 0;
-    int32_t CY = 0;
-    int16_t Lifes = 0;
-    int16_t Bazuka = 0;
-    int16_t Mine = 0;
-    int16_t Swin = 0;
-    int16_t Rocket = 0;
-    int32_t Mina[3][3] = {}; // Mina[k][1] is x, Mina[k][2] is y of mine k (1..2)
-    int16_t MinaPic[3] = {}; // MinaPic[k], k = 1..2
-    std::string Name;        // UTF-8
-    int32_t CVX = 0;
-    int32_t CVY = 0;
-    Bool16 Moved;
-    Bool16 Alive;
+// The magnetic field: a rectangle in the middle of the board that pushes players who end a
+// move inside it one cell towards its axis.
+struct FieldSettings {
+    bool on = false;
+    bool large = true;     // 12 x 10 cells instead of 4 x 8
+    bool vertical = false; // the push is vertical (towards a horizontal axis)
+    bool hatched = false;  // drawn with lines in the push's direction, not as a bare frame
+    friend bool operator==(const FieldSettings&, const FieldSettings&) = default;
 };
 
-// One of the eight compass keys or the centre of the numeric keypad.
-struct Direction {
-    int16_t dx = 0;
-    int16_t dy = 0; // positive is up the screen
-    int32_t offsetX() const { return dx * kCell; }
-    int32_t offsetY() const { return -dy * kCell; }
+// What a race is set up with; nothing here changes while the race runs.
+struct RaceSettings {
+    std::vector<std::string> names = {"Игрок 1", "Игрок 2"}; // one per player, 2 to 8
+    int lastColumn = 29;                                      // right-most node column
+    int lastRow = 19;                                         // bottom node row
+    bool phrases = true;  // a phrase box after every elimination
+    bool guidance = true; // the move-choice frame
+    bool sound = true;    // the win sound
+    bool extraMessages = false;
+    FieldSettings field;
+    bool realTimePig = false; // the pig runs while play goes on
+    bool manualPlacement = false;
+
+    int playerCount() const { return static_cast<int>(names.size()); }
+    friend bool operator==(const RaceSettings&, const RaceSettings&) = default;
 };
 
-// The direction of a key "1".."9"; false for any other character code.
-bool keyDirection(int code, Direction& out);
+// Where a player who has not chosen his start node yet stands: no node the placement marker
+// can reach.
+inline constexpr Point kNowhere{-1, -1};
 
-// The program's single random source: seeded from the clock unless a fixed seed is given.
-class Random {
-  public:
-    Random();
-    explicit Random(uint32_t seed) : engine_(seed) {}
-    void reseed(uint32_t seed) { engine_.seed(seed); }
-    int uniform(int lo, int hi); // both ends included
-    double unit();               // [0, 1)
-
-  private:
-    std::mt19937 engine_;
+struct Racer {
+    std::string name; // UTF-8
+    Point position;
+    Point velocity; // cells per move
+    int16_t lives = 10;
+    int16_t shells = 9;
+    int16_t mines = 2; // mines left to lay
+    int16_t pigs = 2;
+    int16_t rockets = 3;
+    // The first mine laid and the second; empty once it has gone off (or before it is laid).
+    std::array<std::optional<Point>, 2> laidMines{};
+    bool moved = false; // he has made his first move; weapons come only after it
+    bool alive = true;
+    friend bool operator==(const Racer&, const Racer&) = default;
 };
 
-struct BoardState;
+enum class Weapon { None, Bazooka, Mine, Pig, Rocket };
 
-// A mine picture object. Every one wraps the same hidden mine image BombA of a board window, so
-// all of them share its place, size and visibility: a write through any slot moves the one image.
-// Once that window is gone the object wraps nothing, and writes through it are lost.
-class Pic {
-  public:
-    Pic() = default;
-    explicit Pic(BoardState& board) : board_(&board) {}
+// The keyboard lock. Besides the rules in general, the mine explosion's picture holds the lock
+// for its own time; its timer may release only that hold, never the pause's.
+enum class Keyboard { Free, Locked, LockedByExplosion };
 
-    void Visible(int16_t value); // visible exactly when the value is true (-1)
-    int32_t Left() const;
-    void Left(int32_t value);
-    int32_t Top() const;
-    void Top(int32_t value);
-    void Stretch(int16_t value); // on exactly when the value is true (-1)
-    int16_t Height() const;
-    void Height(int16_t value);
-    int16_t Width() const;
-    void Width(int16_t value);
-
-    bool wraps(const BoardState* board) const { return board_ == board; }
-    void detach() { board_ = nullptr; }
-
-  private:
-    BoardState* board_ = nullptr;
+struct Shell {
+    Point node;
+    Point direction;
+    int steps = 0; // steps taken after the first
+    friend bool operator==(const Shell&, const Shell&) = default;
 };
 
-inline constexpr int kMineSlots = 16; // eight players with two mines each
+struct Rocket {
+    Point node;
+    Point direction; // a diagonal
+    int steps = 0;
+    bool flying = true; // false: stopped where it was when the real-time pig ended the turn
+    friend bool operator==(const Rocket&, const Rocket&) = default;
+};
 
-// The race-wide state: the player records G(1..8) and the module's variables.
+struct Pig {
+    Point node;
+    Point velocity; // cells per step, at most 4 either way
+    int owner = 0;
+    bool running = true;    // false while its explosion is being announced
+    bool exploding = false; // its explosion picture is up
+    friend bool operator==(const Pig&, const Pig&) = default;
+};
+
+// The whole state of one race: the players, whose turn it is and what is under way.
 struct Race {
-    std::array<TGamer, 9> G{}; // G[0] is unused: the game counts players from 1
+    RaceSettings settings;
+    std::vector<Racer> racers;
+    int current = 0;      // whose turn it is
+    bool placing = false; // the players are still choosing their start nodes
+    Keyboard keyboard = Keyboard::Locked;
+    Weapon armed = Weapon::None;
+    bool weaponUsed = false; // no further weapon this turn
+    std::optional<Shell> shell;
+    std::optional<Rocket> rocket;
+    std::optional<Pig> pig;
 
-    int16_t NumGamers = 2;
-    int16_t MW = 0;
-    int16_t MH = 0;
-    int16_t CurG = 1;
-    Bool16 Placed;
-    Bool16 InputLock;
-    int32_t WeaponMode = 0;
-    Bool16 WeaponUsed;
-    int16_t Schet = 0;
-    Bool16 ShowPhrases;
-    Bool16 SelTargOn;
-    Bool16 SoundOn;
-    Bool16 AdvOn;
-    Bool16 MagnitOn;
-    Bool16 MagnitBig = true;
-    Bool16 MagnitVert;
-    Bool16 MagnitLines;
-    Bool16 RealTimeSwin;
-    Bool16 SwinRunning;
-    int16_t SwinOwner = 0;
-    int16_t RocketDir = 0;
-    int16_t ShotDX = 0;
-    int16_t ShotDY = 0;
-    int16_t ShotSteps = 0;
-    int16_t RocketSteps = 0;
-    int16_t MineIdx = 1;
-    std::array<Pic, kMineSlots + 1> MinePics{}; // 1..16
-    int16_t PreviewG = 0;
-    Bool16 PreviewMode;
-    Bool16 SaveMode;
-    std::string CfgPath = "tolbix.cfg";
-    std::string ReleaseDate = "18.09.2000.0";
-    int16_t Revision = 0;
-    std::array<int16_t, 11> ColorIdx{}; // 1..10
-    std::array<std::string, 9> Phrases; // 1..8
+    friend bool operator==(const Race&, const Race&) = default;
 
-    // The palette colour of player p.
-    Rgb colorOf(int p) const { return qbColor(ColorIdx[p]); }
+    int playerCount() const { return static_cast<int>(racers.size()); }
+    Racer& currentRacer() { return racers[current]; }
+    const Racer& currentRacer() const { return racers[current]; }
+    int aliveCount() const;
+    std::optional<int> firstAlive() const;
+    // The next living player after `from`, cyclically; `from` itself only when nobody else
+    // lives. nullopt when nobody lives.
+    std::optional<int> nextAlive(int from) const;
+    bool onBoard(Point p) const;
+    bool keyboardLocked() const { return keyboard != Keyboard::Free; }
 };
 
-inline constexpr int16_t kMajorVersion = 3;
+// A race as it starts: full lives and stocks, no mines, player 0 to move, players on their
+// start nodes (or nowhere yet, when they place themselves).
+Race newRace(const RaceSettings& settings);
 
-void InitRace(Race& race);
-int16_t Life(const Race& race);
-int16_t GetRandomSchet(Race& race, Random& random);
-// Moves CurG on to the next living player, cyclically. Needs at least one living player.
-void NextAlive(Race& race);
+// The start node of player 0..7 on a board with the given last column and row.
+Point startNode(int player, int lastColumn, int lastRow);
+
+// The field's rectangle in nodes: its left column, top row, width and height in cells.
+struct FieldRect {
+    int32_t left = 0, top = 0, width = 0, height = 0;
+    friend bool operator==(const FieldRect&, const FieldRect&) = default;
+};
+FieldRect fieldRect(const RaceSettings& settings);
+
+// Where the field's push takes a move that would end on `node`, and what it adds to the
+// mover's velocity: nothing outside the field or on its axis.
+Point fieldPush(const RaceSettings& settings, Point node);
 
 } // namespace game

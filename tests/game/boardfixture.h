@@ -1,124 +1,108 @@
 #pragma once
 
-// A board with a recording host, a race of named players and helpers to read the result.
-
 #include "fakehost.h"
 #include "game/board.h"
-#include "game/race.h"
+#include "game/view.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
+#include <vector>
 
-namespace game::test {
+namespace gametest {
 
-inline const std::string kNames[9] = {"",     "Аня",  "Боря", "Вера", "Гоша",
-                                      "Даша", "Егор", "Жора", "Зина"};
-
-inline std::string dumpRace(const Race& r)
+// A small race on a 22 x 19 board (last column 29, last row 19) with the players where the
+// test puts them.
+inline game::RaceSettings smallRace(int players = 2)
 {
-    std::ostringstream o;
-    for (int i = 1; i <= 8; ++i) {
-        const TGamer& p = r.G[i];
-        o << i << ':' << p.CX << ',' << p.CY << ' ' << p.Lifes << ' ' << p.Bazuka << ' ' << p.Mine
-          << ' ' << p.Swin << ' ' << p.Rocket << ' ' << p.Mina[1][1] << ',' << p.Mina[1][2] << ','
-          << p.Mina[2][1] << ',' << p.Mina[2][2] << ' ' << p.MinaPic[1] << ',' << p.MinaPic[2]
-          << ' ' << p.Name << ' ' << p.CVX << ',' << p.CVY << ' ' << p.Moved.raw() << ' '
-          << p.Alive.raw() << '\n';
+    game::RaceSettings s;
+    s.names.clear();
+    const char* names[8] = {"Аня", "Боря", "Вера", "Гоша", "Даша", "Егор", "Жора", "Зоя"};
+    for (int i = 0; i < players; ++i) {
+        s.names.push_back(names[i]);
     }
-    o << r.NumGamers << ' ' << r.MW << ' ' << r.MH << ' ' << r.CurG << ' ' << r.Placed.raw() << ' '
-      << r.InputLock.raw() << ' ' << r.WeaponMode << ' ' << r.WeaponUsed.raw() << ' ' << r.Schet
-      << ' ' << r.MineIdx << ' ' << r.ShotDX << ' ' << r.ShotDY << ' ' << r.RocketDir;
-    return o.str();
-}
-
-inline std::string dumpBoard(const BoardState& s)
-{
-    std::ostringstream o;
-    o << s.caption << '|' << s.lblCurG << '|' << s.lblLifes << '|' << s.lblMes << '|' << s.lbl
-      << '|' << s.lblVisible << '|' << s.weaponControlsEnabled << '|' << s.cmdPreviewEnabled << '|'
-      << s.imgBum.visible << '|' << s.shpTarg.left << ',' << s.shpTarg.top << ','
-      << s.shpTarg.visible << '|' << s.Mig.raw() << '|' << s.Minute << '|';
-    for (const std::string& row : s.GList) {
-        o << row << ';';
-    }
-    for (bool t : s.timerRunning) {
-        o << t;
-    }
-    for (const LineControl& l : s.targ) {
-        o << '|' << l.x1 << ',' << l.y1 << ',' << l.x2 << ',' << l.y2 << ',' << l.visible;
-    }
-    return o.str();
-}
-
-// The four frame lines form the 600 × 600 square with this top-left corner and are shown.
-inline void expectFrame(const BoardState& s, int32_t left, int32_t top)
-{
-    const int32_t r = left + 600, b = top + 600;
-    EXPECT_EQ(s.targ[0], (LineControl{r, top, r, b, true})) << "right side";
-    EXPECT_EQ(s.targ[1], (LineControl{left, b, r, b, true})) << "bottom side";
-    EXPECT_EQ(s.targ[2], (LineControl{left, top, r, top, true})) << "top side";
-    EXPECT_EQ(s.targ[3], (LineControl{left, top, left, b, true})) << "left side";
-}
-
-inline void expectFrameHidden(const BoardState& s)
-{
-    EXPECT_EQ(s.targ[0], (LineControl{600, 0, 600, 600, false}));
-    EXPECT_EQ(s.targ[1], (LineControl{0, 600, 600, 600, false}));
-    EXPECT_EQ(s.targ[2], (LineControl{0, 0, 600, 0, false}));
-    EXPECT_EQ(s.targ[3], (LineControl{0, 0, 0, 600, false}));
+    s.phrases = false;
+    return s;
 }
 
 class BoardTest : public ::testing::Test {
   protected:
-    Race race;
-    FakeHost host;
-    Random random{20000918};
-    std::unique_ptr<Board> board;
-
-    // Creates the window, as the new-race start does, without preparing the board.
-    void createBoard(int n, int16_t mw = 29, int16_t mh = 19, bool placed = true)
+    // Starts a race from the settings; `arrange` may change the race before the board takes
+    // it (positions, lives, mines...).
+    void startRace(const game::RaceSettings& settings,
+                   const std::function<void(game::Race&)>& arrange = {}, uint32_t seed = 1)
     {
-        race.NumGamers = static_cast<int16_t>(n);
-        race.MW = mw;
-        race.MH = mh;
-        race.Placed = placed;
-        race.CurG = 1;
-        for (int i = 1; i <= 8; ++i) {
-            race.G[i].Name = kNames[i];
+        random = std::make_unique<game::Random>(seed);
+        game::Race race = game::newRace(settings);
+        if (arrange) {
+            arrange(race);
         }
-        board = std::make_unique<Board>(race, host, random);
-        InitRace(race);
+        board = std::make_unique<game::Board>(std::move(race), host, *random);
+        board->start();
     }
 
-    // A race of n players on their default start nodes, player 1 to move, the log empty.
-    void startRace(int n, int16_t mw = 29, int16_t mh = 19)
+    const game::Race& race() const { return board->race(); }
+    const game::BoardState& state() const { return board->state(); }
+    game::BoardView view() const { return game::boardView(race(), state()); }
+
+    void key(int code) { board->keyPressed(code); }
+    void fire(game::Timer t) { board->timerFired(t); }
+
+    // Fires a timer only when the rules have it running, as the window's timers do.
+    bool tick(game::Timer t)
     {
-        createBoard(n, mw, mh, true);
-        board->FLoad();
-        host.clearLog();
+        if (!host.isRunning(t)) {
+            return false;
+        }
+        board->timerFired(t);
+        return true;
     }
 
-    void put(int i, int32_t x, int32_t y, int32_t vx = 0, int32_t vy = 0)
+    bool boxOpen() const { return !host.open.empty(); }
+    const game::Box& topBox() const { return host.open.back().box; }
+
+    // Answers the box on top.
+    void answer(game::Answer a = game::Answer::Ok)
     {
-        race.G[i].CX = x;
-        race.G[i].CY = y;
-        race.G[i].CVX = vx;
-        race.G[i].CVY = vy;
+        ASSERT_FALSE(host.open.empty()) << "no box is open";
+        const FakeHost::OpenBox b = host.open.back();
+        host.open.pop_back();
+        board->answerBox(b.id, a);
     }
 
-    void layMine(int owner, int k, int32_t x, int32_t y)
+    // Answers every box with OK (Yes/No boxes with `yesNo`) until none is open; returns the
+    // texts answered, in order.
+    std::vector<std::string> answerAll(game::Answer yesNo = game::Answer::No)
     {
-        race.G[owner].Mina[k][1] = x;
-        race.G[owner].Mina[k][2] = y;
+        std::vector<std::string> texts;
+        for (int guard = 0; !host.open.empty() && guard < 100; ++guard) {
+            const game::Box b = host.open.back().box;
+            texts.push_back(b.text);
+            answer(b.buttons == game::Buttons::YesNo ? yesNo : game::Answer::Ok);
+        }
+        return texts;
     }
 
-    void press(char key) { board->Form_KeyPress(static_cast<unsigned char>(key)); }
-    BoardState& st() { return board->state(); }
-    bool running(Timer t) const { return board->state().timerRunning[static_cast<int>(t)]; }
-    Rgb colorOf(int i) const { return race.colorOf(i); }
+    // Ends the pause between turns.
+    void endPause()
+    {
+        ASSERT_TRUE(tick(game::Timer::TurnPause)) << "no pause is running";
+    }
+
+    std::vector<std::string> shownTexts() const
+    {
+        std::vector<std::string> t;
+        for (const game::Box& b : host.shown) {
+            t.push_back(b.text);
+        }
+        return t;
+    }
+
+    FakeHost host;
+    std::unique_ptr<game::Random> random;
+    std::unique_ptr<game::Board> board;
 };
 
-} // namespace game::test
+} // namespace gametest

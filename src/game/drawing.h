@@ -1,0 +1,62 @@
+#pragma once
+
+#include "geometry.h"
+#include "palette.h"
+
+#include <optional>
+#include <variant>
+#include <vector>
+
+// What the rules leave on the board: trails, markers, dead marks and mine stamps, as data. The
+// window renders the grid and these marks, in order, at whatever size and scale it has, so
+// nothing is lost when the picture has to be made again; clearing the traces empties the list.
+namespace game {
+
+enum class DiscSize { Marker, DeadMark }; // a player's marker, or the smaller dead mark
+
+struct Disc {
+    Point at;
+    DiscSize size = DiscSize::Marker;
+    Rgb outline;
+    std::optional<Rgb> fill; // none: only the outline
+    friend bool operator==(const Disc&, const Disc&) = default;
+};
+
+struct Trail {
+    Point from;
+    Point to; // off the board after a crash
+    Rgb color;
+    friend bool operator==(const Trail&, const Trail&) = default;
+};
+
+struct Cross { // over the dead mark of a player killed by a mine or the pig
+    Point at;
+    friend bool operator==(const Cross&, const Cross&) = default;
+};
+
+struct MineStamp {
+    Point at;
+    friend bool operator==(const MineStamp&, const MineStamp&) = default;
+};
+
+using Mark = std::variant<Disc, Trail, Cross, MineStamp>;
+
+class Drawing {
+  public:
+    // A filled marker covers everything smaller drawn before on its node, so those marks are
+    // dropped: the blinking marker would otherwise add two marks a second for ever.
+    void add(const Mark& mark);
+    void clear() { marks_.clear(); }
+
+    const std::vector<Mark>& marks() const { return marks_; }
+    // The fill of the last filled disc: a dead mark drawn after a shot takes whatever fill the
+    // board last used.
+    Rgb lastFill() const;
+
+    friend bool operator==(const Drawing&, const Drawing&) = default;
+
+  private:
+    std::vector<Mark> marks_;
+};
+
+} // namespace game
