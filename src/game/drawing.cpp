@@ -13,6 +13,7 @@ void Drawing::add(const Mark& mark)
         });
     }
     marks_.push_back(mark);
+    ++added_;
 }
 
 Rgb Drawing::lastFill() const

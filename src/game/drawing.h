@@ -3,6 +3,7 @@
 #include "geometry.h"
 #include "palette.h"
 
+#include <cstdint>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -46,17 +47,27 @@ class Drawing {
     // A filled marker covers everything smaller drawn before on its node, so those marks are
     // dropped: the blinking marker would otherwise add two marks a second for ever.
     void add(const Mark& mark);
-    void clear() { marks_.clear(); }
+    void clear()
+    {
+        marks_.clear();
+        ++clears_;
+    }
 
     const std::vector<Mark>& marks() const { return marks_; }
+    // How often the drawing was cleared, and how many marks were added in all: a view that
+    // remembers both draws only what came since, as the newest marks are always the last.
+    uint64_t clears() const { return clears_; }
+    uint64_t added() const { return added_; }
     // The fill of the last filled disc: a dead mark drawn after a shot takes whatever fill the
     // board last used.
     Rgb lastFill() const;
 
-    friend bool operator==(const Drawing&, const Drawing&) = default;
+    friend bool operator==(const Drawing& a, const Drawing& b) { return a.marks_ == b.marks_; }
 
   private:
     std::vector<Mark> marks_;
+    uint64_t clears_ = 0;
+    uint64_t added_ = 0;
 };
 
 } // namespace game

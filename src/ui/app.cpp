@@ -1,27 +1,42 @@
 #include "app.h"
 
-#include "board/frmMain.h"
+#include "board/boardwindow.h"
 #include "common/messagebox.h"
-#include "common/twips.h"
+#include "common/toolwindow.h"
 #include "files/number.h"
-#include "files/racesave.h"
 #include "files/settings.h"
-#include "files/terminal.h"
+#include "game/boardsize.h"
 #include "game/texts.h"
-#include "setup/frmAbout.h"
-#include "setup/frmHelp.h"
-#include "setup/frmMore.h"
-#include "setup/frmOptions.h"
-#include "setup/frmSplash.h"
+#include "setup/aboutbox.h"
+#include "setup/fielddialog.h"
+#include "setup/helpwindow.h"
+#include "setup/newracedialog.h"
+#include "setup/splashwindow.h"
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QElapsedTimer>
-#include <QLabel>
-#include <QThread>
-#include <QTimer>
+#include <QScreen>
 
 namespace ui {
+
+namespace {
+
+constexpr const char* kSettingsFile = "tolbix.cfg";
+
+// The room a board has in a maximised window on the screen the dialog is on.
+game::BoardRoom boardRoom(const QWidget* near)
+{
+    const QScreen* screen = near && near->screen() ? near->screen() : QGuiApplication::primaryScreen();
+    const QSize outer = maximisedWindowTwips(screen);
+    // The panel takes 7 columns and one more is the margin; the status lines take 5 rows.
+    return {outer.width() / 300.0 - 8, outer.height() / 300.0 - 5};
+}
+
+double readSize(const QString& text)
+{
+    return files::roundHalfEven(files::readNumber(text.toStdString()));
+}
+
+} // namespace
 
 App::App(game::Random& random) : random_(random) {}
 
@@ -29,300 +44,219 @@ App::~App()
 {
     delete about_.data();
     delete help_.data();
-    delete more_.data();
+    delete field_.data();
     delete splash_.data();
     delete board_.data();
 }
 
-FrmSplash* App::splash()
+SplashWindow* App::splash()
 {
     return splash_;
 }
-FrmMain* App::boardWindow()
+BoardWindow* App::boardWindow()
 {
     return board_;
 }
-FrmHelp* App::help()
+HelpWindow* App::helpWindow()
 {
     return help_;
 }
-FrmAbout* App::about()
+AboutBox* App::aboutBox()
 {
     return about_;
 }
-
-FrmMore* App::more()
+FieldDialog* App::fieldDialog()
 {
-    return more_;
+    return field_;
 }
 
 void App::start()
 {
-    race_.ReleaseDate = "18.09.2000.0";
-    race_.MagnitBig = true;
-    race_.NumGamers = 2;
-    race_.CfgPath = "tolbix.cfg";
-    race_.Placed = false;
-
-    // The splash is the first thing on screen: it is shown and painted before the dialog, the
-    // settings and the board window, which nobody sees yet, are made.
-    splash_ = new FrmSplash(race_);
-    connect(splash_, &FrmSplash::closing, this, [this] {
-        options_->show();
-        options_->lblBuild->setText(QStringLiteral("Билд %1").arg(race_.Revision));
-        options_->lblDate->setText(QStringLiteral("Выпуск: ") +
-                                   QString::fromStdString(race_.ReleaseDate));
+    splash_ = new SplashWindow();
+    connect(splash_, &SplashWindow::firstPainted, this, [this] { ensureDialog(); });
+    connect(splash_, &SplashWindow::finished, this, [this] {
+        NewRaceDialog* d = ensureDialog();
+        d->show();
+        d->showBuild();
     });
     splash_->show();
-    waitForFirstPaint(splash_);
+}
 
-    options_ = std::make_unique<FrmOptions>(race_, [this] { return ensureBoardWindow(); });
-    options_->setExitHandler([this] { return exitSequence(); });
-    connect(options_.get(), &FrmOptions::helpRequested, this, [this] { openHelp(options_.get()); });
-    connect(options_.get(), &FrmOptions::moreRequested, this, &App::openMore);
-    options_->hide();
-
-    options_->setCursor(Qt::WaitCursor);
-    files::DialogSettings controls = options_->settings();
-    const files::LoadOutcome loaded = files::LoadSettings(race_.CfgPath, controls);
-    options_->applySettings(controls);
-    if (!loaded.fileFound) {
-        race_.SoundOn = true;
+NewRaceDialog* App::ensureDialog()
+{
+    if (dialog_) {
+        return dialog_.get();
     }
-    options_->unsetCursor();
+    dialog_ = std::make_unique<NewRaceDialog>();
+    NewRaceDialog* d = dialog_.get();
+    connect(d, &NewRaceDialog::startRequested, this, &App::startRace);
+    connect(d, &NewRaceDialog::helpRequested, this, [this] { openHelp(dialog_.get()); });
+    connect(d, &NewRaceDialog::fieldRequested, this, &App::openField);
+    connect(d, &NewRaceDialog::exitRequested, this, &App::exitSequence);
+
+    d->setCursor(Qt::WaitCursor);
+    files::DialogSettings controls = d->settings();
+    const files::LoadOutcome loaded = files::LoadSettings(kSettingsFile, controls);
+    d->applySettings(controls);
+    d->unsetCursor();
     if (loaded.error) {
-        // Not owned by the splash: its timer may close it while the message is read.
-        messageBox(nullptr, game::Icon::Critical, displayText(*loaded.error));
+        // Owned by nobody: the splash may close while it is being read.
+        openBox(nullptr, {game::Icon::Critical, *loaded.error, game::Buttons::Ok, {}});
     }
-
-    // The sixteen mine slots refer to the board window's mine image, which creates that window,
-    // hidden, during start-up.
-    ensureBoardWindow()->board().createMinePics();
+    return d;
 }
 
-void App::waitForFirstPaint(QWidget* window)
+void App::startRace()
 {
-    struct Probe : QObject {
-        QWidget* window = nullptr;
-        bool painted = false;
-        bool eventFilter(QObject* o, QEvent* e) override
-        {
-            if (e->type() == QEvent::Paint && o->isWidgetType() &&
-                static_cast<QWidget*>(o)->window() == window) {
-                painted = true;
-            }
-            return false;
+    NewRaceDialog* d = ensureDialog();
+    const NewRaceChoice c = d->choice();
+    const game::BoardRoom room = boardRoom(d);
+
+    game::BoardSize size;
+    if (c.fullScreen) {
+        size = game::fullScreenSize(room);
+    } else {
+        const double columns = readSize(c.columns);
+        const double rows = readSize(c.rows);
+        if (const std::optional<std::string> refusal = game::refuseSize(columns, rows, room)) {
+            openBox(d, {game::Icon::Information, *refusal, game::Buttons::Ok, {}});
+            return;
         }
-    } probe;
-    probe.window = window;
-    qApp->installEventFilter(&probe);
-    QElapsedTimer waited;
-    waited.start();
-    while (!probe.painted && window->isVisible() && waited.elapsed() < 250) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        if (!probe.painted) {
-            window->repaint(); // paints at once where the window system allows it
-            QThread::usleep(500);
-        }
+        size = {static_cast<int>(columns), static_cast<int>(rows)};
+        d->showBoardSize(size.columns, size.rows);
     }
-    qApp->removeEventFilter(&probe);
+
+    game::RaceSettings s;
+    s.names.clear();
+    for (int i = 0; i < c.playerCount; ++i) {
+        s.names.push_back(c.names[i].isEmpty() ? game::defaultPlayerName(i)
+                                               : c.names[i].toStdString());
+    }
+    s.lastColumn = game::lastColumnOf(size.columns);
+    s.lastRow = size.rows;
+    s.phrases = c.phrases;
+    s.guidance = c.guidance;
+    s.sound = c.sound;
+    s.extraMessages = c.extraMessages;
+    s.field = fieldSettings_;
+    s.field.on = c.field;
+    s.realTimePig = realTimePig_;
+    s.manualPlacement = c.manualPlacement;
+    openBoard(game::newRace(s));
 }
 
-void App::closeSplash()
+void App::openBoard(game::Race race)
 {
-    if (splash_) {
-        splash_->closeSplash();
+    if (board_) {
+        board_->deleteLater(); // a finished race's window: the next race gets a new one
     }
-}
-
-FrmMain* App::ensureBoardWindow()
-{
-    if (board_ && boardUsed_) {
-        // A finished race's window: the next race gets a new one, as created.
-        board_->deleteLater();
-        board_ = nullptr;
-    }
-    if (!board_) {
-        board_ = new FrmMain(race_, random_);
-        boardUsed_ = false;
-        connect(board_, &FrmMain::boardClosed, this, [this] {
-            boardUsed_ = true;
-            options_->show();
-            options_->raise();
-            options_->activateWindow();
-        });
-        connect(board_, &FrmMain::helpRequested, this, [this] { openHelp(board_); });
-        connect(board_, &FrmMain::aboutRequested, this, [this] { openAbout(board_, false); });
-        // From the weapon manager: help comes up and the manager stays as it is.
-        connect(board_, &FrmMain::weaponHelpRequested, this, [this] { openHelp(nullptr); });
-    }
-    return board_;
+    ensureDialog()->hide();
+    auto* w = new BoardWindow(std::move(race), random_);
+    board_ = w;
+    connect(w, &BoardWindow::raceEnded, this, [this, w] {
+        NewRaceDialog* d = ensureDialog();
+        d->show();
+        d->raise();
+        d->activateWindow();
+        w->deleteLater();
+    });
+    connect(w, &BoardWindow::helpRequested, this, [this, w] { openHelp(w); });
+    connect(w, &BoardWindow::aboutRequested, this, [this] { openAbout(nullptr); });
+    // From the weapon window: help comes up and the weapon window stays as it is.
+    connect(w, &BoardWindow::weaponHelpRequested, this, [this] { openHelp(nullptr); });
+    w->begin();
 }
 
 void App::openHelp(QWidget* opener)
 {
-    if (help_) {
-        help_->raise();
-        help_->activateWindow();
-        return;
-    }
-    if (opener) {
-        opener->setEnabled(false);
-    }
-    help_ = new FrmHelp();
-    connect(help_, &FrmHelp::aboutRequested, this, [this] { openAbout(help_, true); });
-    connect(help_, &FrmHelp::unloaded, this, [this] {
-        options_->setEnabled(true);
-        if (board_) {
-            board_->setEnabled(true);
-        }
-    });
-    help_->show();
-}
-
-void App::openAbout(QWidget* opener, bool disableOpener)
-{
-    if (about_) {
-        about_->raise();
-        about_->activateWindow();
-        return;
-    }
-    if (disableOpener) {
-        opener->setEnabled(false);
-    }
-    about_ = new FrmAbout(race_);
-    connect(about_, &FrmAbout::unloaded, this, [this] {
-        if (help_) {
-            help_->setEnabled(true);
-        }
-    });
-    about_->show();
-}
-
-void App::openMore()
-{
-    if (more_) {
-        more_->raise();
-        more_->activateWindow();
-        return;
-    }
-    options_->setEnabled(false);
-    more_ = new FrmMore(race_);
-    connect(more_, &FrmMore::unloaded, this, [this] { options_->setEnabled(true); });
-    more_->show();
-}
-
-bool App::LoadRace(const std::string& path)
-{
-    // A file that is missing or damaged loads nothing: the race would not be playable.
-    files::SavedRace saved;
-    if (!files::FileExists(path)) {
-        messageBox(options_.get(), game::Icon::Critical,
-                   QStringLiteral("Файл гонки не найден: ") + QString::fromStdString(path));
-        return false;
-    }
-    try {
-        saved = files::ReadRaceSave(path);
-    } catch (const files::OverflowError& e) {
-        messageBox(options_.get(), game::Icon::Critical,
-                   QStringLiteral("Ошибка при чтении данных. \n\nОписание ошибки: ") +
-                       QString::fromUtf8(e.what()));
-        return false;
-    }
-
-    FrmMain* board = ensureBoardWindow();
-    board->show();
-    const double W = twips(board->frameGeometry().width());
-    const double H = twips(board->frameGeometry().height());
-    race_.MW = saved.MW;
-    race_.MH = saved.MH;
-    race_.ShowPhrases = options_->chkX->isChecked();
-    race_.SelTargOn = options_->chkSelTarg->isChecked();
-
-    auto tell = [&](const char* text) {
-        messageBox(board, game::Icon::Information, QString::fromUtf8(text), game::Buttons::Ok,
-                   QString::fromUtf8(game::kAppTitle));
-    };
-    if (race_.MW <= 5) {
-        tell("Количество столбцов слишком мало!");
-        race_.MW = 6;
-    } else if (race_.MW > W / 300 - 1) {
-        tell("Количество столбцов слишком велико!");
-        race_.MW = static_cast<int16_t>(files::roundHalfEven(W / 300 - 1));
-    }
-    if (race_.MH <= 5) {
-        tell("Количество строк слишком мало!");
-        race_.MH = 6;
-    } else if (race_.MH > H / 300 - 4) {
-        tell("Количество строк слишком велико!");
-        race_.MH = static_cast<int16_t>(files::roundHalfEven(H / 300 - 4));
-    }
-    race_.NumGamers = static_cast<int16_t>(std::clamp<int>(saved.NUM, 2, 8));
-    game::InitRace(race_);
-    for (int i = 1; i <= race_.NumGamers; ++i) {
-        const files::SavedRace::Player& p = saved.players[i];
-        game::TGamer& g = race_.G[i];
-        g.Name = p.name;
-        g.Alive = p.alive != 0;
-        // The rules need players on nodes: a position between nodes goes to the nearest one.
-        auto node = [](int32_t v) {
-            return static_cast<int32_t>(files::roundHalfEven(v / double(game::kCell))) *
-                   game::kCell;
-        };
-        g.CX = node(p.cx);
-        g.CY = node(p.cy);
-        g.CVX = node(p.cvx);
-        g.CVY = node(p.cvy);
-    }
-    race_.Placed = true;
-    race_.CurG = saved.Curg;
-    if (race_.CurG < 1 || race_.CurG > race_.NumGamers || !race_.G[race_.CurG].Alive) {
-        // The turn goes to the first living player instead of a player who cannot move.
-        race_.CurG = 1;
-        for (int16_t i = 1; i <= race_.NumGamers; ++i) {
-            if (race_.G[i].Alive) {
-                race_.CurG = i;
-                break;
+    showToolWindow(help_, opener, [this] {
+        auto* h = new HelpWindow();
+        connect(h, &HelpWindow::aboutRequested, this, [this] { openAbout(help_); });
+        connect(h, &ToolWindow::closed, this, [this] {
+            // Both wait for help, whichever opened it; a hidden window stays hidden.
+            ensureDialog()->setEnabled(true);
+            if (board_) {
+                board_->setEnabled(true);
             }
-        }
-    }
-    board->board().state().windowHeight = static_cast<int32_t>(H);
-    board->board().FLoad();
-    board->show();
-    board->syncView();
-    options_->hide(); // it comes back when this race ends
-    return true;
+        });
+        return h;
+    });
 }
 
-bool App::exitSequence()
+void App::openAbout(QWidget* opener)
 {
-    if (!options_->isEnabled()) {
-        return false; // a window it opened is still up
+    showToolWindow(about_, opener, [this] {
+        auto* a = new AboutBox();
+        connect(a, &ToolWindow::closed, this, [this] {
+            if (help_) {
+                help_->setEnabled(true);
+            }
+        });
+        return a;
+    });
+}
+
+void App::openField()
+{
+    NewRaceDialog* d = ensureDialog();
+    showToolWindow(field_, d, [this, d] {
+        auto* f = new FieldDialog(fieldSettings_, d->fieldOn(), realTimePig_);
+        connect(f, &FieldDialog::realTimePigChanged, this, [this](bool on) { realTimePig_ = on; });
+        connect(f, &FieldDialog::accepted, this, [this](game::FieldSettings chosen, bool realTime) {
+            fieldSettings_ = chosen;
+            realTimePig_ = realTime;
+        });
+        connect(f, &ToolWindow::closed, this, [this] { ensureDialog()->setEnabled(true); });
+        return f;
+    });
+}
+
+void App::exitSequence()
+{
+    NewRaceDialog* d = ensureDialog();
+    if (exiting_ || !d->isEnabled()) {
+        return; // asked already, or a window it opened is still up
     }
-    if (race_.AdvOn) {
-        const game::Answer a = messageBox(
-            options_.get(), game::Icon::Information,
-            QStringLiteral("Вы уверены, что хотите выйти из игры Жмякалки 2000 Бузилки?"),
-            game::Buttons::YesNo, QString::fromUtf8(game::kAppTitle));
-        if (a != game::Answer::Yes) {
-            return false;
-        }
+    if (d->extraMessages()) {
+        exiting_ = true;
+        flows_.start(confirmExit());
+        return;
     }
-    options_->setCursor(Qt::WaitCursor);
-    const std::optional<std::string> failed =
-        files::SaveSettings(race_.CfgPath, options_->settings());
-    options_->unsetCursor();
-    if (failed) {
-        messageBox(options_.get(), game::Icon::Critical, displayText(*failed));
+    saveSettingsAndQuit();
+}
+
+game::Task<> App::confirmExit()
+{
+    const game::Answer a =
+        co_await ask(dialog_.get(),
+                     {game::Icon::Information,
+                      "Вы уверены, что хотите выйти из игры Жмякалки 2000 Бузилки?",
+                      game::Buttons::YesNo, game::kAppTitle});
+    exiting_ = false;
+    if (a == game::Answer::Yes) {
+        saveSettingsAndQuit();
     }
-    // The program ends at once: no other window's unload step runs.
+}
+
+void App::saveSettingsAndQuit()
+{
+    NewRaceDialog* d = ensureDialog();
+    d->setCursor(Qt::WaitCursor);
+    const std::optional<std::string> failed = files::SaveSettings(kSettingsFile, d->settings());
+    d->unsetCursor();
+    // The program ends at once: no other window's closing steps run.
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w != options_.get()) {
+        if (w != d) {
             w->hide();
         }
     }
+    if (failed) {
+        exiting_ = true;
+        openBox(d, {game::Icon::Critical, *failed, game::Buttons::Ok, {}},
+                [this](game::Answer) { emit finished(); });
+        return;
+    }
     emit finished();
-    return true;
 }
 
 } // namespace ui

@@ -1,71 +1,72 @@
 #pragma once
 
 #include "game/race.h"
+#include "game/random.h"
+#include "game/task.h"
 
 #include <QObject>
 #include <QPointer>
 
-class QWidget;
-
 #include <memory>
-#include <string>
+
+class QWidget;
 
 namespace ui {
 
-class FrmAbout;
-class FrmHelp;
-class FrmMain;
-class FrmMore;
-class FrmOptions;
-class FrmSplash;
+class AboutBox;
+class BoardWindow;
+class FieldDialog;
+class HelpWindow;
+class NewRaceDialog;
+class SplashWindow;
 
-// Owns the one race and the windows, and runs the start-up and exit sequences.
+// The program: the start-up with its splash, the new-race dialog, one board window per race,
+// the secondary windows with their enabling chain, and the exit.
 class App : public QObject {
     Q_OBJECT
   public:
     explicit App(game::Random& random);
     ~App() override;
 
-    // The start-up sequence: the dialog hidden, the defaults, the splash, the settings file,
-    // the board window created hidden.
+    // Shows the splash; the rest of the start-up follows once it is on screen.
     void start();
 
-    game::Race& race() { return race_; }
-    FrmOptions* options() { return options_.get(); }
-    FrmSplash* splash();
-    FrmMain* boardWindow();
-    FrmHelp* help();
-    FrmAbout* about();
-    FrmMore* more();
+    NewRaceDialog* dialog() { return dialog_.get(); }
+    SplashWindow* splash();
+    BoardWindow* boardWindow();
+    HelpWindow* helpWindow();
+    AboutBox* aboutBox();
+    FieldDialog* fieldDialog();
 
-    void closeSplash();
-    // opener: the window that waits, disabled, until help closes; none from the weapon manager
-    void openHelp(QWidget* opener);
-    void openAbout(QWidget* opener, bool disableOpener);
-    void openMore();
-
-    // Restores a race from a save file and shows its board ready for play; false when the file
-    // is missing or damaged (a box says so and nothing changes). Nothing in the menus leads
-    // here yet: the save and load commands stay disabled.
-    bool LoadRace(const std::string& path);
+    // The dialog's start button: checks the size and opens the board window.
+    void startRace();
+    // One way into the board window, for a new race and a loaded one.
+    void openBoard(game::Race race);
 
   signals:
-    void finished(); // the exit sequence has run; the program ends
+    void finished(); // the exit sequence has run: the program ends
 
   private:
-    FrmMain* ensureBoardWindow();
-    static void waitForFirstPaint(QWidget* window);
-    bool exitSequence();
+    NewRaceDialog* ensureDialog(); // the dialog and the settings file, made once
+    void openHelp(QWidget* opener);
+    void openAbout(QWidget* opener);
+    void openField();
+    void exitSequence();
+    game::Task<> confirmExit();
+    void saveSettingsAndQuit();
 
-    game::Race race_;
     game::Random& random_;
-    std::unique_ptr<FrmOptions> options_;
-    QPointer<FrmSplash> splash_;
-    QPointer<FrmMain> board_;
-    bool boardUsed_ = false;
-    QPointer<FrmHelp> help_;
-    QPointer<FrmAbout> about_;
-    QPointer<FrmMore> more_;
+    std::unique_ptr<NewRaceDialog> dialog_;
+    QPointer<SplashWindow> splash_;
+    QPointer<BoardWindow> board_;
+    QPointer<HelpWindow> help_;
+    QPointer<AboutBox> about_;
+    QPointer<FieldDialog> field_;
+    // The field dialog's choices live for the run of the program.
+    game::FieldSettings fieldSettings_{};
+    bool realTimePig_ = false;
+    bool exiting_ = false;
+    game::TaskGroup flows_; // exit questions waiting for an answer
 };
 
 } // namespace ui

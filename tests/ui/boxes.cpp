@@ -30,7 +30,7 @@ QStringList BoxAnswerer::texts() const
 void BoxAnswerer::poll()
 {
     QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible() || box->property("answered").toBool()) {
+    if (held_ || !box || !box->isVisible() || box->property("answered").toBool()) {
         return;
     }
     box->setProperty("answered", true);

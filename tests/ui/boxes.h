@@ -28,6 +28,9 @@ class BoxAnswerer : public QObject {
     // Runs once while the next box is open, before it is answered.
     void whileOpen(std::function<void()> action) { whileOpen_ = std::move(action); }
 
+    // While held, boxes stay open unanswered.
+    void hold(bool held) { held_ = held; }
+
     const std::vector<Seen>& seen() const { return seen_; }
     QStringList texts() const;
     void clear() { seen_.clear(); }
@@ -40,6 +43,7 @@ class BoxAnswerer : public QObject {
     std::vector<Seen> seen_;
     std::function<void()> whileOpen_;
     std::function<QString(const QStringList&)> chooser_;
+    bool held_ = false;
 };
 
 // Processes events until `done` holds or `ms` pass; true when it held.

@@ -2,17 +2,35 @@
 
 #include "boxes.h"
 #include "ui/app.h"
-#include "ui/board/frmMain.h"
-#include "ui/setup/frmOptions.h"
+#include "ui/board/boardwindow.h"
+#include "ui/setup/newracedialog.h"
+#include "ui/setup/splashwindow.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-// The real program's windows, started in a temporary current folder, past the splash.
+// Finds a widget of type W under `root` by its text or accessible name, as a player or a
+// screen reader tells them apart.
+template <typename W> W* findByText(QWidget* root, const QString& text)
+{
+    for (W* w : root->findChildren<W*>()) {
+        const QVariant t = w->property("text");
+        if ((t.isValid() && t.toString() == text) || w->accessibleName() == text) {
+            return w;
+        }
+    }
+    return nullptr;
+}
+
+// The real program's windows, started in a temporary current folder. No window of one test
+// lives into the next: the program and everything it made are gone when the test ends.
 class ProgramTest : public ::testing::Test {
   protected:
     void SetUp() override
@@ -25,6 +43,11 @@ class ProgramTest : public ::testing::Test {
     void TearDown() override
     {
         program_.reset();
+        // Windows deleted later must go now, while what they refer to still exists.
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            ADD_FAILURE_IF_VISIBLE(w);
+        }
         QDir::setCurrent(previous_);
     }
 
@@ -34,13 +57,13 @@ class ProgramTest : public ::testing::Test {
         program_ = std::make_unique<ui::App>(random_);
         program_->start();
         if (closeSplash) {
-            program_->closeSplash();
+            program_->splash()->finish();
         }
         return *program_;
     }
 
-    ui::FrmOptions& options() { return *program_->options(); }
-    ui::FrmMain& board() { return *program_->boardWindow(); }
+    ui::NewRaceDialog& dialog() { return *program_->dialog(); }
+    ui::BoardWindow* board() { return program_->boardWindow(); }
 
     QString path(const QString& name) const { return folder_.filePath(name); }
 
@@ -49,6 +72,13 @@ class ProgramTest : public ::testing::Test {
     std::unique_ptr<ui::App> program_;
 
   private:
+    static void ADD_FAILURE_IF_VISIBLE(QWidget* w)
+    {
+        if (w->isVisible() && !w->inherits("QMenu")) {
+            w->hide();
+            w->deleteLater();
+        }
+    }
     QTemporaryDir folder_;
     QString previous_;
 };

@@ -3,20 +3,9 @@
 #include "game/texts.h"
 
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 
-#include <vector>
-
 namespace ui {
-
-namespace {
-std::vector<QPointer<QMessageBox>>& openBoxes()
-{
-    static std::vector<QPointer<QMessageBox>> boxes;
-    return boxes;
-}
-} // namespace
 
 QString displayText(const QString& text)
 {
@@ -31,66 +20,71 @@ QString displayText(const std::string& text)
     return displayText(QString::fromStdString(text));
 }
 
-game::Answer messageBox(QWidget* parent, game::Icon icon, const QString& text,
-                        game::Buttons buttons, const QString& title)
+namespace {
+QMessageBox::Icon iconOf(game::Icon icon)
 {
-    // On the heap: timers run while the box is open, and one of them may close the window the
-    // box belongs to, which takes the box with it.
-    QPointer<QMessageBox> box = new QMessageBox(parent);
-    box->setWindowTitle(title.isEmpty() ? QString::fromUtf8(game::kAppTitle) : title);
-    box->setTextFormat(Qt::PlainText);
-    box->setText(displayText(text));
     switch (icon) {
-    case game::Icon::None:
-        box->setIcon(QMessageBox::NoIcon);
-        break;
     case game::Icon::Information:
-        box->setIcon(QMessageBox::Information);
-        break;
+        return QMessageBox::Information;
     case game::Icon::Exclamation:
-        box->setIcon(QMessageBox::Warning);
-        break;
+        return QMessageBox::Warning;
     case game::Icon::Question:
-        box->setIcon(QMessageBox::Question);
-        break;
+        return QMessageBox::Question;
     case game::Icon::Critical:
-        box->setIcon(QMessageBox::Critical);
+        return QMessageBox::Critical;
+    case game::Icon::None:
         break;
     }
+    return QMessageBox::NoIcon;
+}
+} // namespace
+
+QMessageBox* openBox(QWidget* parent, const game::Box& box,
+                     std::function<void(game::Answer)> answered)
+{
+    auto* b = new QMessageBox(parent);
+    b->setAttribute(Qt::WA_DeleteOnClose);
+    b->setWindowModality(Qt::ApplicationModal);
+    b->setWindowTitle(box.title.empty() ? QString::fromUtf8(game::kAppTitle)
+                                        : QString::fromStdString(box.title));
+    b->setTextFormat(Qt::PlainText);
+    b->setText(displayText(box.text));
+    b->setIcon(iconOf(box.icon));
 
     QPushButton* yes = nullptr;
-    if (buttons == game::Buttons::YesNo) {
-        yes = box->addButton(QStringLiteral("Да"), QMessageBox::YesRole);
-        QPushButton* no = box->addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
-        box->setDefaultButton(yes);
-        box->setEscapeButton(no);
+    if (box.buttons == game::Buttons::YesNo) {
+        yes = b->addButton(QStringLiteral("Да"), QMessageBox::YesRole);
+        QPushButton* no = b->addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
+        b->setDefaultButton(yes);
+        b->setEscapeButton(no);
     } else {
-        QPushButton* ok = box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-        box->setDefaultButton(ok);
-        box->setEscapeButton(ok);
+        QPushButton* ok = b->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        b->setDefaultButton(ok);
+        b->setEscapeButton(ok);
     }
-
-    openBoxes().push_back(box);
-    box->exec();
-    std::erase_if(openBoxes(), [&](const QPointer<QMessageBox>& p) { return !p || p == box; });
-    if (!box) {
-        return buttons == game::Buttons::YesNo ? game::Answer::No : game::Answer::Ok;
-    }
-    const bool answeredYes = yes && box->clickedButton() == yes;
-    delete box.data();
-    if (buttons == game::Buttons::YesNo) {
-        return answeredYes ? game::Answer::Yes : game::Answer::No;
-    }
-    return game::Answer::Ok;
+    // finished() also comes when the box is closed by its close button or Esc; it does not come
+    // when the box is simply destroyed.
+    QObject::connect(b, &QMessageBox::finished, b, [b, yes, buttons = box.buttons,
+                                                    answered = std::move(answered)](int) {
+        if (!answered) {
+            return;
+        }
+        if (buttons == game::Buttons::YesNo) {
+            answered(b->clickedButton() == yes ? game::Answer::Yes : game::Answer::No);
+        } else {
+            answered(game::Answer::Ok);
+        }
+    });
+    b->show(); // not open(), which would make it modal to its window only
+    return b;
 }
 
-void closeBoxesOf(QWidget* window)
+void BoxAwaiter::await_suspend(std::coroutine_handle<> h)
 {
-    for (const QPointer<QMessageBox>& box : openBoxes()) {
-        if (box && box->parentWidget() && box->parentWidget()->window() == window) {
-            box->reject();
-        }
-    }
+    openBox(parent, box, [this, h](game::Answer a) {
+        answer = a;
+        h.resume();
+    });
 }
 
 } // namespace ui

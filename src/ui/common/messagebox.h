@@ -1,23 +1,41 @@
 #pragma once
 
 #include "game/host.h"
+#include "game/task.h"
 
+#include <QPointer>
 #include <QString>
 
+#include <coroutine>
+#include <functional>
+
+class QMessageBox;
 class QWidget;
 
 namespace ui {
 
-// Converts the game's CR LF line breaks for display.
+// Turns the game's CR LF line breaks into the line breaks a widget shows.
 QString displayText(const std::string& text);
 QString displayText(const QString& text);
 
-// A modal box with Russian buttons and plain text. An empty title gives the application title.
-game::Answer messageBox(QWidget* parent, game::Icon icon, const QString& text,
-                        game::Buttons buttons = game::Buttons::Ok, const QString& title = {});
+// Opens an application-modal box with Russian buttons and plain text, and returns at once.
+// `answered` runs once the box is answered; never when the box is destroyed unanswered (with
+// its parent window, for instance). An empty title gives the application title.
+QMessageBox* openBox(QWidget* parent, const game::Box& box,
+                     std::function<void(game::Answer)> answered = {});
 
-// Closes every box opened through messageBox() whose parent is inside `window`, answering as
-// its escape button would.
-void closeBoxesOf(QWidget* window);
+// Waits in a coroutine for the answer to a box: `co_await ask(parent, box)`.
+struct BoxAwaiter {
+    QWidget* parent;
+    game::Box box;
+    game::Answer answer = game::Answer::Ok;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> h);
+    game::Answer await_resume() const noexcept { return answer; }
+};
+inline BoxAwaiter ask(QWidget* parent, game::Box box)
+{
+    return BoxAwaiter{parent, std::move(box)};
+}
 
 } // namespace ui

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "game/geometry.h"
+
+#include <QPointF>
+#include <QRectF>
+
+#include <cmath>
+
+namespace ui {
+
+// Where the board's nodes lie in the board window's drawing, in logical pixels. The window's
+// layout is measured in twips at 15 a pixel: a cell is 300 twips, so 20 pixels at scale 1;
+// column 7, the board's left edge, lies at the information panel's right edge (140 pixels)
+// whatever the scale, and row 0 at the top.
+class BoardGeometry {
+  public:
+    static constexpr double kPanelRight = 140.0;
+    static constexpr double kCellPixels = 20.0;
+
+    explicit BoardGeometry(double scale = 1.0) : scale_(scale > 0 ? scale : 1.0) {}
+
+    double scale() const { return scale_; }
+    // Lines are this wide; a node lies on the middle of such a line.
+    int penWidth() const { return std::max(1, static_cast<int>(std::lround(scale_))); }
+    double cell() const { return kCellPixels * scale_; }
+    // A length of the layout in twips, at this scale.
+    double twips(double t) const { return t * scale_ / 15.0; }
+
+    // The corner of the node's cell, where lines through the node begin.
+    QPointF corner(game::Point node) const
+    {
+        return {kPanelRight + (node.x - game::kFirstColumn) * cell(), node.y * cell()};
+    }
+    // The middle of the node's line, so that lines of the pen's width stay crisp.
+    QPointF centre(game::Point node) const
+    {
+        const double half = penWidth() % 2 ? 0.5 : 0.0;
+        return corner(node) + QPointF(half, half);
+    }
+    // A square of side `side` twips centred on the node's corner, shifted by `offset` twips.
+    QRectF box(game::Point node, double offsetTwips, double sideTwips) const
+    {
+        return {corner(node) + QPointF(twips(offsetTwips), twips(offsetTwips)),
+                QSizeF(twips(sideTwips), twips(sideTwips))};
+    }
+
+  private:
+    double scale_;
+};
+
+} // namespace ui

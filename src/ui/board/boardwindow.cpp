@@ -1,0 +1,409 @@
+#include "boardwindow.h"
+
+#include "boardcanvas.h"
+#include "common/fonts.h"
+#include "common/messagebox.h"
+#include "common/pictures.h"
+#include "common/screen.h"
+#include "common/toolwindow.h"
+#include "common/twips.h"
+#include "common/wrapbutton.h"
+#include "game/view.h"
+#include "weaponwindow.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+namespace ui {
+
+namespace {
+
+QLabel* makeLabel(QWidget* parent, const QString& text, double pt, QColor foreground,
+                  std::optional<QColor> background)
+{
+    auto* l = new QLabel(text, parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setFont(uiFont(pt, true));
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, foreground);
+    if (background) {
+        l->setAutoFillBackground(true);
+        pal.setColor(QPalette::Window, *background);
+    }
+    l->setPalette(pal);
+    return l;
+}
+
+} // namespace
+
+QSize maximisedWindowTwips(const QScreen* screen)
+{
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    return QSize(twips(area.width()), twips(area.height()));
+}
+
+BoardWindow::BoardWindow(game::Race race, game::Random& random, QWidget* parent)
+    : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("boardWindow"));
+    setWindowIcon(pictures::windowIcon());
+    setFocusPolicy(Qt::StrongFocus);
+
+    for (int t = 0; t < game::kTimerCount; ++t) {
+        auto* timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, [this, t] { fireTimer(static_cast<game::Timer>(t)); });
+        timers_[t] = timer;
+    }
+
+    game::BoardHost& host = *this;
+    board_ = std::make_unique<game::Board>(std::move(race), host, random);
+
+    canvas_ = new BoardCanvas(this);
+    canvas_->setObjectName(QStringLiteral("board"));
+    canvas_->setBoard(board_.get());
+    setCentralWidget(canvas_);
+    buildMenus();
+    buildPanel();
+
+    // As created: 8760 x 6135 twips outside, centred; a race shows it maximised.
+    resize(px(8760), px(6135));
+    centreOnScreen(this);
+    sync();
+}
+
+WeaponWindow* BoardWindow::weaponWindow()
+{
+    return weapon_;
+}
+
+BoardWindow::~BoardWindow()
+{
+    delete weapon_.data();
+}
+
+void BoardWindow::buildMenus()
+{
+    QMenuBar* bar = menuBar();
+    bar->setFont(uiFont(8.25));
+    QMenu* race = bar->addMenu(QStringLiteral("&Гонка"));
+    saveItem_ = race->addAction(QStringLiteral("Сохранить гонку..."));
+    saveItem_->setEnabled(false);
+    loadItem_ = race->addAction(QStringLiteral("Загрузить гонку..."));
+    loadItem_->setEnabled(false);
+    race->addSeparator();
+    QAction* close = race->addAction(QStringLiteral("З&акрыть"));
+
+    QMenu* service = bar->addMenu(QStringLiteral("&Сервис"));
+    QAction* clear = service->addAction(QStringLiteral("Очистить следы"));
+    QAction* copy = service->addAction(QStringLiteral("Скопировать поле в буффер"));
+    service->addSeparator();
+    weaponItem_ = service->addAction(QStringLiteral("Выбрать оружие"));
+    weaponItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+
+    QMenu* help = bar->addMenu(QStringLiteral("&Помощь"));
+    QAction* contents = help->addAction(QStringLiteral("&Содержание"));
+    help->addSeparator();
+    QAction* about = help->addAction(QStringLiteral("О программе..."));
+
+    auto command = [this](QAction* item, void (game::Board::*rule)()) {
+        connect(item, &QAction::triggered, this, [this, rule] {
+            (board_.get()->*rule)();
+            sync();
+        });
+    };
+    command(clear, &game::Board::clearTraces);
+    command(copy, &game::Board::copyBoard);
+    command(close, &game::Board::closeRace);
+    connect(weaponItem_, &QAction::triggered, this, &BoardWindow::openWeaponWindow);
+    connect(contents, &QAction::triggered, this, &BoardWindow::helpRequested);
+    connect(about, &QAction::triggered, this, &BoardWindow::aboutRequested);
+}
+
+void BoardWindow::buildPanel()
+{
+    const QColor green(192, 255, 192);
+
+    panel_ = new QGroupBox(QStringLiteral("Бузилки Сшибайка"), canvas_);
+    panel_->setFont(uiFont(8.25, true));
+    panel_->setAutoFillBackground(true);
+    QPalette fp = panel_->palette();
+    fp.setColor(QPalette::Window, QColor(224, 224, 224));
+    panel_->setPalette(fp);
+    placeTw(panel_, 0, 0, 1935, 5775);
+
+    placeTw(makeLabel(panel_, QStringLiteral("Информация о текущей игре:"), 9.75, QColor(0, 0, 128),
+                      std::nullopt),
+            120, 240, 1695, 495);
+    placeTw(makeLabel(panel_, QStringLiteral("Текущий игрок:"), 9.75, QColor(128, 0, 0), std::nullopt),
+            120, 840, 1815, 375);
+    currentName_ = makeLabel(panel_, QString(), 9.75, Qt::black, green);
+    currentName_->setWordWrap(false);
+    placeTw(currentName_, 120, 1080, 1695, 375);
+    placeTw(makeLabel(panel_, QStringLiteral("Количество жизней:"), 9.75, QColor(128, 0, 0),
+                      std::nullopt),
+            120, 1440, 1455, 495);
+    currentLives_ = makeLabel(panel_, QString(), 13.5, Qt::black, green);
+    placeTw(currentLives_, 120, 1920, 1695, 375);
+
+    roster_ = new QListWidget(panel_);
+    roster_->setFont(uiFont(8.25, true));
+    roster_->setFocusPolicy(Qt::NoFocus);
+    roster_->setAccessibleName(QStringLiteral("Игроки"));
+    placeTw(roster_, 120, 2400, 1695, 2010);
+    connect(roster_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        board_->selectRosterRow(roster_->row(item));
+        sync();
+    });
+
+    previewButton_ = new QPushButton(QStringLiteral("Свойства игрока"), panel_);
+    previewButton_->setFont(uiFont(8.25, true));
+    previewButton_->setFocusPolicy(Qt::NoFocus);
+    placeTw(previewButton_, 120, 4440, 1695, 375);
+    connect(previewButton_, &QPushButton::clicked, this, &BoardWindow::previewPlayer);
+
+    weaponButton_ = new WrapButton(QStringLiteral("Оружие игрока CTRL+W"), panel_);
+    weaponButton_->setFont(uiFont(8.25, true));
+    weaponButton_->setFocusPolicy(Qt::NoFocus);
+    placeTw(weaponButton_, 120, 5040, 1695, 615);
+    connect(weaponButton_, &QPushButton::clicked, this, &BoardWindow::openWeaponWindow);
+
+    statusLine_ = makeLabel(canvas_, QString(), 8.25, QColor(255, 0, 0), QColor(192, 255, 255));
+    statusLine_->setWordWrap(false);
+    placeTw(statusLine_, 120, 5640, 4815, 255);
+    turnLine_ = makeLabel(canvas_, QString(), 8.25, QColor(255, 0, 0), QColor(255, 255, 255));
+    turnLine_->setWordWrap(false);
+    placeTw(turnLine_, 120, 5880, 4815, 255);
+}
+
+void BoardWindow::begin()
+{
+    if (const QScreen* s = screen()) {
+        // Take the maximised size now: the window manager maximises later, and the board is
+        // laid out before that.
+        const QRect area = s->availableGeometry();
+        const QMargins frame(frameGeometry().left() - geometry().left(),
+                             frameGeometry().top() - geometry().top(),
+                             frameGeometry().right() - geometry().right(),
+                             frameGeometry().bottom() - geometry().bottom());
+        setGeometry(area.marginsRemoved(frame));
+    }
+    showMaximized();
+    activateWindow();
+    setFocus();
+    board_->start();
+    sync();
+}
+
+void BoardWindow::layoutStatusLines()
+{
+    // The two lines sit 1000 twips above the window's outer bottom, the panel 2000: kept inside
+    // the client area whatever the title and menu bars take.
+    const int outer = twips(frameGeometry().height());
+    const int client = canvas_->height();
+    const int turnTop = std::max(0, std::min(px(outer - 1000), client - px(255)));
+    const int statusTop = std::max(0, std::min(turnTop - px(255), client - 2 * px(255)));
+    turnLine_->move(px(120), turnTop);
+    statusLine_->move(px(120), statusTop);
+    panel_->resize(panel_->width(), std::max(px(5775) / 4, std::min(px(outer - 2000), client)));
+}
+
+void BoardWindow::sync()
+{
+    const game::BoardState& s = board_->state();
+    const game::BoardView v = game::boardView(board_->race(), s);
+    auto setText = [](QLabel* l, const std::string& text) {
+        const QString t = displayText(text);
+        if (l->text() != t) {
+            l->setText(t);
+        }
+    };
+    const QString caption = QString::fromStdString(v.caption);
+    if (windowTitle() != caption) {
+        setWindowTitle(caption);
+    }
+    setText(currentName_, v.panelName);
+    setText(currentLives_, v.panelLives);
+    setText(statusLine_, s.statusLine);
+    setText(turnLine_, s.turnLine);
+    turnLine_->setVisible(s.turnLineVisible);
+    layoutStatusLines();
+
+    std::vector<std::string> rows;
+    for (const game::RosterRow& r : v.roster) {
+        rows.push_back(r.text);
+    }
+    if (rows != shownRoster_) {
+        roster_->clear();
+        for (const std::string& row : rows) {
+            roster_->addItem(QString::fromStdString(row));
+        }
+        shownRoster_ = rows;
+    }
+    // The rules say which row is selected: none after the roster is rebuilt.
+    if (s.rosterSelection && *s.rosterSelection < roster_->count()) {
+        roster_->setCurrentRow(*s.rosterSelection);
+    } else if (!roster_->selectedItems().isEmpty() || roster_->currentRow() >= 0) {
+        roster_->clearSelection();
+        roster_->setCurrentRow(-1);
+    }
+    previewButton_->setEnabled(v.previewEnabled);
+    weaponButton_->setEnabled(s.weaponControlsEnabled);
+    weaponItem_->setEnabled(s.weaponControlsEnabled);
+    canvas_->sync();
+}
+
+void BoardWindow::openWeaponWindow()
+{
+    if (!board_->takesInput()) {
+        return;
+    }
+    // The weapon window is no child of the board: disabling the board would disable it too.
+    showToolWindow(weapon_, this, [this] {
+        auto* w = new WeaponWindow(board_->weaponWindowView());
+        connect(w, &WeaponWindow::weaponChosen, this, [this](game::Weapon weapon) {
+            board_->chooseWeapon(weapon);
+            sync();
+        });
+        connect(w, &WeaponWindow::helpRequested, this, &BoardWindow::weaponHelpRequested);
+        connect(w, &WeaponWindow::closed, this, [this] {
+            board_->weaponWindowClosed();
+            setEnabled(true);
+            sync();
+            if (isVisible()) {
+                activateWindow();
+                setFocus();
+            }
+        });
+        return w;
+    });
+    sync();
+}
+
+void BoardWindow::previewPlayer()
+{
+    if (board_->previewRequested()) {
+        openWeaponWindow();
+    }
+    sync();
+}
+
+void BoardWindow::openBox(int id, const game::Box& box)
+{
+    sync();
+    boxes_[id] = ui::openBox(this, box, [this, id](game::Answer a) {
+        boxes_.erase(id);
+        board_->answerBox(id, a);
+        sync();
+    });
+}
+
+void BoardWindow::startTimer(game::Timer timer, int intervalMs)
+{
+    QTimer* t = timers_[static_cast<int>(timer)];
+    if (!t->isActive()) { // a running timer goes on as it was
+        t->setInterval(intervalMs);
+        t->start();
+    }
+}
+
+void BoardWindow::stopTimer(game::Timer timer)
+{
+    timers_[static_cast<int>(timer)]->stop();
+}
+
+void BoardWindow::fireTimer(game::Timer timer)
+{
+    board_->timerFired(timer);
+    sync();
+}
+
+bool BoardWindow::timerActive(game::Timer timer) const
+{
+    return timers_[static_cast<int>(timer)]->isActive();
+}
+
+void BoardWindow::playWinSound()
+{
+    sound_.play();
+}
+
+std::optional<std::string> BoardWindow::copyDrawingToClipboard()
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard) {
+        return "Буфер обмена недоступен.";
+    }
+    clipboard->setImage(canvas_->snapshot());
+    return std::nullopt;
+}
+
+void BoardWindow::closeBoardWindow()
+{
+    if (ended_) {
+        return;
+    }
+    ended_ = true;
+    for (QTimer* t : timers_) {
+        t->stop();
+    }
+    sync();
+    // Boxes of rules that will never go on: they go without an answer.
+    for (auto& [id, box] : boxes_) {
+        if (box) {
+            box->disconnect(); // it must not answer into the rules any more
+            box->hide();
+            box->deleteLater();
+        }
+    }
+    boxes_.clear();
+    if (weapon_) {
+        weapon_->close();
+    }
+    hide();
+    emit raceEnded();
+}
+
+void BoardWindow::keyPressEvent(QKeyEvent* event)
+{
+    const QString text = event->text();
+    if (text.isEmpty() || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    board_->keyPressed(text.at(0).unicode());
+    sync();
+    event->accept();
+}
+
+void BoardWindow::closeEvent(QCloseEvent* event)
+{
+    if (!isEnabled() || board_->boxOpen()) {
+        event->ignore(); // a window or box it opened is still up
+        return;
+    }
+    board_->windowClosed();
+    event->accept();
+}
+
+void BoardWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (board_) {
+        layoutStatusLines();
+    }
+}
+
+} // namespace ui

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "common/sound.h"
+#include "game/board.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+#include <map>
+#include <memory>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QMessageBox;
+class QPushButton;
+class QScreen;
+class QTimer;
+
+namespace ui {
+
+class BoardCanvas;
+class WeaponWindow;
+
+// The outer size in twips of a maximised window on that screen: the room a board may take.
+QSize maximisedWindowTwips(const QScreen* screen);
+
+// The board window of one race: it carries out what the rules ask of the outside world and
+// shows their state after every event. Made for one race and thrown away after it.
+class BoardWindow : public QMainWindow, private game::BoardHost {
+    Q_OBJECT
+  public:
+    BoardWindow(game::Race race, game::Random& random, QWidget* parent = nullptr);
+    ~BoardWindow() override;
+
+    // Shows the window maximised and hands the board to the players.
+    void begin();
+
+    const game::Board& board() const { return *board_; }
+    BoardCanvas* canvas() { return canvas_; }
+    WeaponWindow* weaponWindow();
+
+    // What the timers would do when they fire; for tests that do not want to wait.
+    void fireTimer(game::Timer timer);
+    bool timerActive(game::Timer timer) const;
+
+  signals:
+    void raceEnded();           // the window has closed: the new-race dialog comes back
+    void helpRequested();       // "&Содержание"
+    void aboutRequested();      // "О программе..."
+    void weaponHelpRequested(); // "&Справка" of the weapon window, which stays open
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    // game::BoardHost
+    void openBox(int id, const game::Box& box) override;
+    void startTimer(game::Timer timer, int intervalMs) override;
+    void stopTimer(game::Timer timer) override;
+    void playWinSound() override;
+    std::optional<std::string> copyDrawingToClipboard() override;
+    void closeBoardWindow() override;
+
+    void buildMenus();
+    void buildPanel();
+    void layoutStatusLines();
+    void sync(); // puts the rules' state on screen
+    void openWeaponWindow();
+    void previewPlayer();
+
+    std::unique_ptr<game::Board> board_;
+    BoardCanvas* canvas_ = nullptr;
+    QGroupBox* panel_ = nullptr;
+    QLabel* currentName_ = nullptr;
+    QLabel* currentLives_ = nullptr;
+    QListWidget* roster_ = nullptr;
+    QPushButton* previewButton_ = nullptr;
+    QPushButton* weaponButton_ = nullptr;
+    QLabel* statusLine_ = nullptr;
+    QLabel* turnLine_ = nullptr;
+    QAction* saveItem_ = nullptr;
+    QAction* loadItem_ = nullptr;
+    QAction* weaponItem_ = nullptr;
+    std::array<QTimer*, game::kTimerCount> timers_{};
+    std::map<int, QPointer<QMessageBox>> boxes_;
+    QPointer<WeaponWindow> weapon_;
+    std::vector<std::string> shownRoster_;
+    WinSound sound_;
+    bool ended_ = false;
+};
+
+} // namespace ui

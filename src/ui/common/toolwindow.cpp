@@ -1,0 +1,47 @@
+#include "toolwindow.h"
+
+#include "screen.h"
+
+#include <QCloseEvent>
+
+namespace ui {
+
+ToolWindow::ToolWindow(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+}
+
+void ToolWindow::showEvent(QShowEvent* event)
+{
+    if (!centred_) {
+        centred_ = true;
+        centreOnScreen(this);
+    }
+    QDialog::showEvent(event);
+}
+
+void ToolWindow::closeEvent(QCloseEvent* event)
+{
+    // Every way out closes the window: its buttons, Esc where a window takes it, the close box.
+    event->accept();
+    announceClosed();
+}
+
+void ToolWindow::done(int result)
+{
+    QDialog::done(result);
+    close();
+}
+
+void ToolWindow::announceClosed()
+{
+    if (!closed_) {
+        closed_ = true;
+        emit closed();
+    }
+}
+
+} // namespace ui

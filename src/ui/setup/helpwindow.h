@@ -1,0 +1,26 @@
+#pragma once
+
+#include "common/toolwindow.h"
+
+class QPlainTextEdit;
+class QPushButton;
+
+namespace ui {
+
+// The help window: the rules and the weapons in a read-only text.
+class HelpWindow : public ToolWindow {
+    Q_OBJECT
+  public:
+    explicit HelpWindow(QWidget* parent = nullptr);
+
+  signals:
+    void aboutRequested();
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    QPushButton* ok_ = nullptr;
+};
+
+} // namespace ui

@@ -1,0 +1,309 @@
+#include "newracedialog.h"
+
+#include "common/fonts.h"
+#include "common/namevalidator.h"
+#include "common/pictures.h"
+#include "common/twips.h"
+#include "game/texts.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace ui {
+
+namespace {
+
+const char* const kDefaultNames[8] = {"Шумахер", "Торпеда", "Колобок",  "Метеор",
+                                      "Зигзаг",  "Бублик",  "Хрюндель", "Вжух"};
+
+QLabel* label(QWidget* parent, const QString& text, int l, int t, int w, int h,
+              double pt = 8.25, bool bold = false)
+{
+    auto* lab = new QLabel(text, parent);
+    lab->setTextFormat(Qt::PlainText);
+    lab->setFont(uiFont(pt, bold));
+    placeTw(lab, l, t, w, h);
+    // The places were measured for another font: never cut a text, let it run a little longer.
+    const int need = lab->fontMetrics().horizontalAdvance(text) + 2;
+    if (need > lab->width()) {
+        lab->resize(need, lab->height());
+    }
+    return lab;
+}
+
+QFrame* box(QWidget* parent, int l, int t, int w, int h)
+{
+    auto* f = new QFrame(parent);
+    f->setFrameShape(QFrame::Box);
+    f->setFrameShadow(QFrame::Plain);
+    f->setLineWidth(1);
+    placeTw(f, l, t, w, h);
+    return f;
+}
+
+void setColors(QWidget* w, std::optional<QColor> text, std::optional<QColor> background)
+{
+    QPalette p = w->palette();
+    if (text) {
+        p.setColor(QPalette::WindowText, *text);
+        p.setColor(QPalette::ButtonText, *text);
+    }
+    if (background) {
+        p.setColor(QPalette::Window, *background);
+        p.setColor(QPalette::Button, *background);
+        w->setAutoFillBackground(true);
+    }
+    w->setPalette(p);
+}
+
+} // namespace
+
+NewRaceDialog::NewRaceDialog(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("newRaceDialog"));
+    setWindowTitle(QString::fromUtf8(game::kAppTitle));
+    setWindowIcon(pictures::windowIcon());
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::CustomizeWindowHint);
+    setModal(false);
+    setFont(uiFont(8.25));
+    setColors(this, std::nullopt, QColor(255, 255, 255));
+    build();
+    // Room for every control of the layout, which was made for an outer size of 7230 x 6060.
+    setFixedSize(px(7215), px(6000));
+}
+
+void NewRaceDialog::build()
+{
+    const QColor green(192, 255, 192);
+    const QColor blue(0, 0, 255);
+
+    auto* banner = new QLabel(this);
+    banner->setPixmap(pictures::banner(devicePixelRatioF()));
+    banner->setScaledContents(true);
+    placeTw(banner, 0, 0, 7185, 1065);
+    box(this, 0, 0, 7215, 1095);
+    auto* logo = new QLabel(this);
+    logo->setPixmap(pictures::logo(devicePixelRatioF()));
+    logo->setScaledContents(true);
+    placeTw(logo, 480, 120, 855, 735);
+
+    label(this, QStringLiteral("Krelvox(R)"), 1200, 0, 1575, 255, 9.75, true);
+    label(this, QStringLiteral("Бузилки™"), 1680, 120, 2415, 495, 24, true);
+    label(this, QStringLiteral("Сшибайка"), 2760, 600, 2295, 495, 18, true);
+    auto* release = label(this, QStringLiteral("RC 3"), 1560, 720, 735, 255, 12, true);
+    setColors(release, blue, std::nullopt);
+    build_ = label(this, QStringLiteral("Build"), 4680, 0, 1095, 255, 8.25, true);
+    date_ = label(this, QStringLiteral("Выпуск"), 4680, 240, 1935, 255, 8.25, true);
+
+    label(this, QStringLiteral("Выберите количество игроков и их имена:"), 120, 1080,
+          3615, 255);
+    const char* gamerTexts[7] = {"2 игрока",  "3 игрока",  "4 игрока", "5 игроков",
+                                 "6 игроков", "7 игроков", "8 игроков"};
+    const int gamerWidths[7] = {1095, 1335, 1215, 1215, 1215, 1335, 1215};
+    for (int i = 0; i < 7; ++i) {
+        auto* op = new QRadioButton(QString::fromUtf8(gamerTexts[i]), this);
+        placeTw(op, 360, 1320 + 240 * i, gamerWidths[i], i == 6 ? 195 : 255);
+        playerCounts_[i] = op;
+    }
+    playerCounts_[0]->setChecked(true);
+
+    auto* validator = new NameValidator(this);
+    for (int i = 0; i < 8; ++i) {
+        const int column = i < 4 ? 0 : 1;
+        const int row = i % 4;
+        label(this, QStringLiteral("#%1").arg(i + 1), column ? 4320 : 1800, 1440 + 360 * row, 255, 255);
+        auto* edit = new QLineEdit(QString::fromUtf8(kDefaultNames[i]), this);
+        edit->setMaxLength(NameValidator::kMaxLength);
+        edit->setValidator(validator);
+        edit->setAccessibleName(QStringLiteral("Имя игрока %1").arg(i + 1));
+        placeTw(edit, column ? 4560 : 2040, 1440 + 360 * row, 1935, 285);
+        names_[i] = edit;
+    }
+
+    box(this, 120, 3000, 2655, 2055);
+    auto* mapTitle = label(this, QStringLiteral("Параметры карты:"), 240, 3120, 1575, 255);
+    setColors(mapTitle, blue, QColor(255, 255, 255));
+    rowsLabel_ = label(this, QStringLiteral("Количество строк:"), 360, 3360, 1575, 255);
+    rowsLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    rows_ = new QLineEdit(QStringLiteral("19"), this);
+    rows_->setMaxLength(2);
+    rows_->setAccessibleName(rowsLabel_->text());
+    placeTw(rows_, 2040, 3360, 495, 285);
+    columnsLabel_ = label(this, QStringLiteral("Количество столбцов:"), 240, 3720, 1695, 255);
+    columnsLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    columns_ = new QLineEdit(QStringLiteral("22"), this);
+    columns_->setMaxLength(2);
+    columns_->setAccessibleName(columnsLabel_->text());
+    placeTw(columns_, 2040, 3720, 495, 285);
+
+    auto check = [this](const char* text, int l, int t, int w, int h,
+                        bool checked, const char* tip) {
+        auto* c = new QCheckBox(QString::fromUtf8(text), this);
+        c->setChecked(checked);
+        c->setToolTip(QString::fromUtf8(tip));
+        placeTw(c, l, t, w, h);
+        return c;
+    };
+    fullScreen_ = check("Поле на весь экран", 240, 4080, 1935, 255, false,
+                      "Увеличивает поля на весь экран");
+
+    box(this, 2880, 3000, 4215, 2055);
+    auto* gameTitle = label(this, QStringLiteral("Параметры игры:"), 3000, 3120, 1695, 255);
+    setColors(gameTitle, blue, std::nullopt);
+    phrases_ = check("Включить прикольные выражения", 3000, 3360, 3375, 195, true,
+                 "Показывает прикольные выражения при выбывании игрока");
+    manual_ = check("Расставить игроков вручную ", 3000, 3600, 2655, 195, false,
+                      "Расставляет игроков на карте вручную");
+    guidance_ = check("Включить систему наведения", 3000, 3840, 2775, 195, true,
+                       "(Рекомендуется) Выводит окрестность хода игрока, облегчает жизнь игрокам.");
+    sound_ = check("Включить звук", 3000, 4080, 2655, 195, true,
+                     "Проигрывание tada.wav (в текущей директории) победившему игроку");
+    extraMessages_ = check("Выводить дополнительные сообщения", 3000, 4320, 3375, 255, false,
+                   "Вывод дополнительных сообщений и подтверждений.");
+    field_ = check("Включить магнитное поле", 3000, 4680, 2535, 255, false,
+                      "Делает игру прикольнее. Что это такое, читайте в справке");
+
+    auto button = [this](const char* text, int l, int t, int w, int h,
+                         QColor background, bool customPointer, const char* tip) {
+        auto* b = new QPushButton(QString::fromUtf8(text), this);
+        b->setAutoDefault(false);
+        setColors(b, std::nullopt, background);
+        if (customPointer) {
+            b->setCursor(pictures::pointerCursor());
+        }
+        if (tip) {
+            b->setToolTip(QString::fromUtf8(tip));
+        }
+        placeTw(b, l, t, w, h);
+        return b;
+    };
+    auto* more = button("Дополнительно", 5520, 4560, 1455, 375, QColor(224, 224, 224),
+                     false, nullptr);
+
+    auto* rule = new QFrame(this);
+    rule->setAutoFillBackground(true);
+    setColors(rule, std::nullopt, Qt::black);
+    rule->setGeometry(px(120), px(5160) - 1, px(7080) - px(120), 3);
+
+    label(this,
+          QStringLiteral(
+              "Перед запуском игры убедитесь, что режим NumLock включен. Читайте справку!"),
+          240, 5280, 6255, 255);
+
+    auto* start = button("Новая гонка!", 120, 5520, 1575, 375, green, true,
+                      "Запуск новой гонки с выбранными параметрами");
+    start->setDefault(true);
+    load_ = button("Загрузить гонку...", 1680, 5520, 1815, 375, green, true,
+                     "Загрузить сохраненную гонку");
+    load_->setEnabled(false);
+    auto* help =
+        button("?  Помощь", 3840, 5520, 1335, 375, green, true, "Открывает помощь");
+    auto* exit = button("X  Выход", 5520, 5520, 1455, 375, green, true, "Покинуть игру");
+
+    connect(fullScreen_, &QCheckBox::toggled, this, &NewRaceDialog::fullScreenToggled);
+    connect(start, &QPushButton::clicked, this, &NewRaceDialog::startRequested);
+    connect(load_, &QPushButton::clicked, this, &NewRaceDialog::loadRequested);
+    connect(help, &QPushButton::clicked, this, &NewRaceDialog::helpRequested);
+    connect(more, &QPushButton::clicked, this, &NewRaceDialog::fieldRequested);
+    connect(exit, &QPushButton::clicked, this, &QWidget::close);
+}
+
+NewRaceChoice NewRaceDialog::choice() const
+{
+    NewRaceChoice c;
+    for (int i = 0; i < 7; ++i) {
+        if (playerCounts_[i]->isChecked()) {
+            c.playerCount = 2 + i;
+        }
+    }
+    for (int i = 0; i < 8; ++i) {
+        c.names[i] = names_[i]->text();
+    }
+    c.columns = columns_->text();
+    c.rows = rows_->text();
+    c.fullScreen = fullScreen_->isChecked();
+    c.phrases = phrases_->isChecked();
+    c.manualPlacement = manual_->isChecked();
+    c.guidance = guidance_->isChecked();
+    c.sound = sound_->isChecked();
+    c.extraMessages = extraMessages_->isChecked();
+    c.field = field_->isChecked();
+    return c;
+}
+
+void NewRaceDialog::showBoardSize(int columns, int rows)
+{
+    columns_->setText(QString::number(columns));
+    rows_->setText(QString::number(rows));
+}
+
+files::DialogSettings NewRaceDialog::settings() const
+{
+    const NewRaceChoice c = choice();
+    files::DialogSettings s;
+    s.gamersIndex = c.playerCount - 2;
+    for (int i = 0; i < 8; ++i) {
+        s.names[i] = c.names[i].toStdString();
+    }
+    s.chkX = c.phrases;
+    s.chkSelTarg = c.guidance;
+    s.chkSound = c.sound;
+    s.chkAdv = c.extraMessages;
+    return s;
+}
+
+void NewRaceDialog::applySettings(const files::DialogSettings& s)
+{
+    for (int i = 0; i < 8; ++i) {
+        names_[i]->setText(QString::fromStdString(s.names[i]).left(NameValidator::kMaxLength));
+    }
+    if (s.gamersIndex >= 0 && s.gamersIndex < 7) {
+        playerCounts_[s.gamersIndex]->setChecked(true);
+    }
+    phrases_->setChecked(s.chkX);
+    guidance_->setChecked(s.chkSelTarg);
+    extraMessages_->setChecked(s.chkAdv);
+    sound_->setChecked(s.chkSound);
+}
+
+bool NewRaceDialog::extraMessages() const
+{
+    return extraMessages_->isChecked();
+}
+
+bool NewRaceDialog::fieldOn() const
+{
+    return field_->isChecked();
+}
+
+void NewRaceDialog::showBuild()
+{
+    build_->setText(QStringLiteral("Билд %1").arg(game::kBuildNumber));
+    date_->setText(QStringLiteral("Выпуск: ") + QString::fromUtf8(game::kReleaseDate));
+}
+
+void NewRaceDialog::fullScreenToggled()
+{
+    const bool enabled = !fullScreen_->isChecked();
+    for (QWidget* w : std::initializer_list<QWidget*>{columns_, rows_, columnsLabel_, rowsLabel_}) {
+        w->setEnabled(enabled);
+    }
+}
+
+void NewRaceDialog::reject() {}
+
+void NewRaceDialog::closeEvent(QCloseEvent* event)
+{
+    // The exit sequence may ask first; it ends the program itself when it goes on.
+    event->ignore();
+    emit exitRequested();
+}
+
+} // namespace ui

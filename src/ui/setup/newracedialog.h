@@ -1,0 +1,81 @@
+#pragma once
+
+#include "files/settings.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace ui {
+
+// What the players chose in the new-race dialog, as they typed it.
+struct NewRaceChoice {
+    int playerCount = 2;
+    std::array<QString, 8> names;
+    QString columns, rows; // the size boxes' texts
+    bool fullScreen = false;
+    bool phrases = true, manualPlacement = false, guidance = true, sound = true;
+    bool extraMessages = false, field = false;
+};
+
+// The new-race dialog: players, names, board size and options. Every race starts here, and
+// the program comes back here after every race.
+class NewRaceDialog : public QDialog {
+    Q_OBJECT
+  public:
+    explicit NewRaceDialog(QWidget* parent = nullptr);
+
+    NewRaceChoice choice() const;
+    // The size used for a race, written back into the size boxes.
+    void showBoardSize(int columns, int rows);
+
+    files::DialogSettings settings() const;
+    // Sets the controls as a player would.
+    void applySettings(const files::DialogSettings& s);
+
+    bool extraMessages() const; // asked before the program ends
+    bool fieldOn() const;       // the field dialog greys its choices out without it
+    void showBuild();           // the build and release labels, once the splash has gone
+
+  signals:
+    void startRequested();
+    void loadRequested();
+    void helpRequested();
+    void fieldRequested();
+    void exitRequested(); // "X  Выход" or the close box: the program's exit sequence decides
+
+  public slots:
+    void reject() override; // Esc does not close the dialog
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void build();
+    void fullScreenToggled();
+
+    std::array<QRadioButton*, 7> playerCounts_{};
+    std::array<QLineEdit*, 8> names_{};
+    QLineEdit* rows_ = nullptr;
+    QLineEdit* columns_ = nullptr;
+    QLabel* rowsLabel_ = nullptr;
+    QLabel* columnsLabel_ = nullptr;
+    QLabel* build_ = nullptr;
+    QLabel* date_ = nullptr;
+    QCheckBox* fullScreen_ = nullptr;
+    QCheckBox* phrases_ = nullptr;
+    QCheckBox* manual_ = nullptr;
+    QCheckBox* guidance_ = nullptr;
+    QCheckBox* sound_ = nullptr;
+    QCheckBox* extraMessages_ = nullptr;
+    QCheckBox* field_ = nullptr;
+    QPushButton* load_ = nullptr;
+};
+
+} // namespace ui
