@@ -7,51 +7,52 @@
 
 namespace {
 
-void setUp(game::Race& race)
+game::Race eightPlayersSixteenMines()
 {
-    race.NumGamers = 8;
-    race.MW = 60;
-    race.MH = 40;
-    race.Placed = true;
-    for (int i = 1; i <= 8; ++i) {
-        race.G[i].Name = "Игрок " + std::to_string(i);
+    game::RaceSettings s;
+    s.names.clear();
+    for (int i = 0; i < 8; ++i) {
+        s.names.push_back("Игрок " + std::to_string(i + 1));
     }
-    game::InitRace(race);
+    s.lastColumn = 60;
+    s.lastRow = 40;
+    game::Race race = game::newRace(s);
     // Two mines per player, in the middle of the board, away from everybody.
-    for (int i = 1; i <= 8; ++i) {
-        for (int k = 1; k <= 2; ++k) {
-            race.G[i].Mina[k][1] = (20 + 2 * i) * game::kCell;
-            race.G[i].Mina[k][2] = (10 + 3 * k) * game::kCell;
-            race.G[i].Mine = static_cast<int16_t>(2 - k);
+    for (int i = 0; i < 8; ++i) {
+        for (int k = 0; k < 2; ++k) {
+            race.racers[i].laidMines[k] = game::Point{20 + 2 * i, 10 + 3 * k};
         }
+        race.racers[i].mines = 0;
     }
+    return race;
 }
 
-void SelTargetEightPlayersSixteenMines(benchmark::State& state)
+void MoveEightPlayersSixteenMines(benchmark::State& state)
 {
-    game::Race race;
     NullHost host;
     game::Random random(1);
-    setUp(race);
-    game::Board board(race, host, random);
+    game::Board board(eightPlayersSixteenMines(), host, random);
+    board.start();
     // Each player steps away from his edge, stops, steps back and stops again: no one leaves
     // the board.
-    const int16_t cycle[4] = {300, -300, -300, 300};
-    int16_t inward[9];
-    for (int i = 1; i <= 8; ++i) {
-        inward[i] = race.G[i].CX == race.MW * game::kCell ? -1 : 1;
+    int inward[8];
+    for (int i = 0; i < 8; ++i) {
+        inward[i] = board.race().racers[i].position.x == 60 ? -1 : 1;
     }
+    const int cycle[4] = {1, -1, -1, 1};
     int step = 0;
     for (auto _ : state) {
-        const int16_t mover = race.CurG;
-        board.SelTarget(mover, static_cast<int16_t>(inward[mover] * cycle[(step / 8) % 4]), 0);
+        const int mover = board.race().current;
+        const int dx = inward[mover] * cycle[(step / 8) % 4];
+        board.keyPressed(dx > 0 ? '6' : '4');
+        board.timerFired(game::Timer::TurnPause);
         ++step;
-        benchmark::DoNotOptimize(race.G[mover].CX);
+        benchmark::DoNotOptimize(board.race().racers[mover].position);
     }
-    if (game::Life(race) != 8) {
-        state.SkipWithError("a player died: the benchmark left the board");
+    if (board.race().aliveCount() != 8 || host.boxes != 0) {
+        state.SkipWithError("a player died or a box opened: the benchmark left the board");
     }
 }
-BENCHMARK(SelTargetEightPlayersSixteenMines);
+BENCHMARK(MoveEightPlayersSixteenMines);
 
 } // namespace

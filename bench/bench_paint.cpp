@@ -1,11 +1,12 @@
 // Repainting the board window on a 3840 x 2160 screen: the whole window, and what one move
 // changes.
 #include "game/board.h"
-#include "ui/board/frmMain.h"
-#include "ui/board/surface.h"
+#include "ui/board/boardcanvas.h"
+#include "ui/board/boardwindow.h"
 #include "ui/common/fonts.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QStyleFactory>
 
 #include <benchmark/benchmark.h>
@@ -14,8 +15,8 @@
 
 namespace {
 
-// Counts the paint events of the board's surface, so a benchmark cannot time a repaint that
-// did not happen.
+// Counts the paint events of the board, so a benchmark cannot time a repaint that did not
+// happen.
 struct PaintCounter : QObject {
     int paints = 0;
     bool eventFilter(QObject*, QEvent* e) override
@@ -26,35 +27,29 @@ struct PaintCounter : QObject {
 };
 
 struct Fixture {
-    game::Race race;
     game::Random random{1};
-    std::unique_ptr<ui::FrmMain> window;
-    int16_t inward[9] = {}; // which way each player steps without leaving the board
+    std::unique_ptr<ui::BoardWindow> window;
+    int inward[8] = {};
     int step = 0;
     PaintCounter counter;
 
     Fixture()
     {
-        race.NumGamers = 8;
-        race.Placed = true;
-        race.SelTargOn = true;
-        for (int i = 1; i <= 8; ++i) {
-            race.G[i].Name = "Игрок " + std::to_string(i);
+        const QSize outer = ui::maximisedWindowTwips(QGuiApplication::primaryScreen());
+        game::RaceSettings s;
+        s.names.clear();
+        for (int i = 0; i < 8; ++i) {
+            s.names.push_back("Игрок " + std::to_string(i + 1));
         }
-        window = std::make_unique<ui::FrmMain>(race, random);
-        const QSize outer = window->maximizedOuterSizeTwips();
-        race.MW = static_cast<int16_t>(outer.width() / 300 - 8 + 7);
-        race.MH = static_cast<int16_t>(outer.height() / 300 - 5);
-        window->showForRace();
-        game::InitRace(race);
-        window->board().state().windowHeight = outer.height();
-        window->board().FLoad();
-        window->syncView();
+        s.lastColumn = outer.width() / 300 - 8 + 7;
+        s.lastRow = outer.height() / 300 - 5;
+        window = std::make_unique<ui::BoardWindow>(game::newRace(s), random);
+        window->begin();
         QApplication::processEvents();
-        for (int i = 1; i <= 8; ++i) {
-            inward[i] = race.G[i].CX == race.MW * game::kCell ? -1 : 1;
+        for (int i = 0; i < 8; ++i) {
+            inward[i] = window->board().race().racers[i].position.x == s.lastColumn ? -1 : 1;
         }
-        window->surface()->installEventFilter(&counter);
+        window->canvas()->installEventFilter(&counter);
     }
 };
 
@@ -69,30 +64,40 @@ void FullRepaint(benchmark::State& state)
     Fixture& f = fixture();
     const int before = f.counter.paints;
     for (auto _ : state) {
-        f.window->surface()->repaint();
+        f.window->canvas()->repaint();
     }
     if (f.counter.paints - before != static_cast<int>(state.iterations())) {
-        state.SkipWithError("the surface was not repainted");
+        state.SkipWithError("the board was not repainted");
     }
-    state.counters["width"] = f.window->surface()->width();
-    state.counters["height"] = f.window->surface()->height();
+    state.counters["width"] = f.window->canvas()->width();
+    state.counters["height"] = f.window->canvas()->height();
 }
 BENCHMARK(FullRepaint)->Unit(benchmark::kMillisecond);
+
+// Making the whole picture again from the rules' state, as after a change of size or scale.
+void RenderFromState(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(f.window->canvas()->snapshot());
+    }
+}
+BENCHMARK(RenderFromState)->Unit(benchmark::kMillisecond);
 
 void RepaintAfterOneMove(benchmark::State& state)
 {
     Fixture& f = fixture();
-    const int16_t cycle[4] = {300, -300, -300, 300};
+    const int cycle[4] = {1, -1, -1, 1};
     int& step = f.step; // the window lives on between the runs of this benchmark
     const int before = f.counter.paints;
     for (auto _ : state) {
         state.PauseTiming();
-        f.race.InputLock = false;
-        game::Board& b = f.window->board();
-        const int16_t mover = f.race.CurG;
-        b.SelTarget(mover, static_cast<int16_t>(f.inward[mover] * cycle[(step / 8) % 4]), 0);
-        b.onTimer(game::Timer::Pause); // the next turn's frame and labels
-        f.window->syncView();
+        const int mover = f.window->board().race().current;
+        const int dx = f.inward[mover] * cycle[(step / 8) % 4];
+        QKeyEvent press(QEvent::KeyPress, dx > 0 ? Qt::Key_6 : Qt::Key_4, Qt::NoModifier,
+                        dx > 0 ? QStringLiteral("6") : QStringLiteral("4"));
+        QApplication::sendEvent(f.window.get(), &press);
+        f.window->fireTimer(game::Timer::TurnPause); // the next turn's frame and labels
         ++step;
         state.ResumeTiming();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
@@ -100,7 +105,7 @@ void RepaintAfterOneMove(benchmark::State& state)
     if (f.counter.paints - before < static_cast<int>(state.iterations())) {
         state.SkipWithError("the moves were not repainted");
     }
-    if (game::Life(f.race) != 8) {
+    if (f.window->board().race().aliveCount() != 8) {
         state.SkipWithError("a player died: the benchmark left the board");
     }
 }

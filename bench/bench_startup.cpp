@@ -2,7 +2,7 @@
 // trivial Qt window with one label. Runs each several times and prints the medians.
 #include "ui/app.h"
 #include "ui/common/fonts.h"
-#include "ui/setup/frmSplash.h"
+#include "ui/setup/splashwindow.h"
 
 #include <QApplication>
 #include <QDir>

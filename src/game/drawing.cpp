@@ -1,16 +1,17 @@
 #include "drawing.h"
 
-#include <algorithm>
-
 namespace game {
 
 void Drawing::add(const Mark& mark)
 {
     if (const Disc* d = std::get_if<Disc>(&mark); d && d->fill && d->size == DiscSize::Marker) {
-        std::erase_if(marks_, [&](const Mark& m) {
-            const Disc* old = std::get_if<Disc>(&m);
-            return old && old->at == d->at;
-        });
+        while (!marks_.empty()) {
+            const Disc* old = std::get_if<Disc>(&marks_.back());
+            if (!old || old->at != d->at) {
+                break;
+            }
+            marks_.pop_back();
+        }
     }
     marks_.push_back(mark);
     ++added_;

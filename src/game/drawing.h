@@ -44,8 +44,8 @@ using Mark = std::variant<Disc, Trail, Cross, MineStamp>;
 
 class Drawing {
   public:
-    // A filled marker covers everything smaller drawn before on its node, so those marks are
-    // dropped: the blinking marker would otherwise add two marks a second for ever.
+    // A filled marker covers every disc on its node, so the discs there that come right before
+    // it are dropped: the blinking marker would otherwise add two marks a second for ever.
     void add(const Mark& mark);
     void clear()
     {

@@ -165,6 +165,8 @@ void paintMark(QPainter& p, const game::Mark& mark, const BoardGeometry& g, cons
 
 void paintGrid(QPainter& p, const game::RaceSettings& s, const BoardGeometry& g)
 {
+    // Straight lines through pixel centres need no smoothing, and long smoothed lines are slow.
+    p.setRenderHint(QPainter::Antialiasing, false);
     const QColor grey = toQColor(game::kGridGrey);
     for (int c = game::kFirstColumn; c <= s.lastColumn; ++c) {
         paintLine(p, g, g.centre({c, 0}), g.centre({c, s.lastRow}), grey);
@@ -189,11 +191,13 @@ void BoardCanvas::paintDrawing(QPainter& p, const game::Board& board, const Boar
     if (!showsGrid(board)) {
         return;
     }
-    p.setRenderHint(QPainter::Antialiasing, true);
     paintGrid(p, board.race().settings, g);
-    const qreal ratio = p.device()->devicePixelRatioF() * g.scale();
-    const QPixmap mine = pictures::mine(ratio);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    QPixmap mine;
     for (const game::Mark& m : board.state().drawing.marks()) {
+        if (std::holds_alternative<game::MineStamp>(m) && mine.isNull()) {
+            mine = pictures::mine(p.device()->devicePixelRatioF() * g.scale());
+        }
         paintMark(p, m, g, &mine);
     }
 }
@@ -202,8 +206,10 @@ void BoardCanvas::renderAll()
 {
     const qreal ratio = devicePixelRatioF();
     const QSize device = (QSizeF(size()) * ratio).toSize().expandedTo(QSize(1, 1));
-    cache_ = QImage(device, QImage::Format_RGB32);
-    cache_.setDevicePixelRatio(ratio);
+    if (cache_.size() != device || cacheRatio_ != ratio) {
+        cache_ = QImage(device, QImage::Format_RGB32);
+        cache_.setDevicePixelRatio(ratio);
+    }
     cacheRatio_ = ratio;
     QPainter p(&cache_);
     if (board_) {
@@ -398,7 +404,7 @@ void BoardCanvas::paintEvent(QPaintEvent* event)
 void BoardCanvas::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    cache_ = QImage(); // made again at the new size on the next paint
+    renderAll(); // at the new size
 }
 
 void BoardCanvas::changeEvent(QEvent* event)
