@@ -7,8 +7,10 @@
 
 namespace ui::pictures {
 
-// All pictures are this game's own drawings, made in code. Sizes are in pixels; each picture
-// is drawn at `devicePixelRatio` times its size so it stays crisp on HiDPI screens.
+// All pictures are this game's own drawings, kept as SVG files in data/pictures and built into
+// the program as resources. Sizes are in pixels; `dpr` is device pixels per pixel, any positive
+// ratio, and each picture is rendered from its drawing at that ratio so it stays crisp. A
+// picture is rendered when first asked for and kept for the next call.
 
 QPixmap banner(qreal dpr = 1.0);                // 391 x 108, the new-race dialog's banner
 QPixmap logo(qreal dpr = 1.0);                  // 57 x 49, a vector-style logo
@@ -22,8 +24,8 @@ QPixmap pig(qreal dpr = 1.0);                   // 32 x 32, a yellow pig's face
 QPixmap rocket(int key, qreal dpr = 1.0); // 32 x 32, pointing along keypad diagonal 1, 3, 7 or 9
 QPixmap mine(qreal dpr = 1.0);            // 16 x 16, a red stick of dynamite with a burning fuse
 
-// The icons as plain images. They need neither a QGuiApplication nor fonts, so the build tools
-// that install the icons share these drawings.
+// The icons as plain images. They need neither a QGuiApplication nor fonts, so the build tool
+// that renders the installed icons shares these drawings.
 QImage programIconImage(int size, qreal dpr = 1.0);
 QImage helpIconImage(int size, qreal dpr = 1.0);
 
