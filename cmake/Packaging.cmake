@@ -3,8 +3,10 @@
 #   cmake --preset release && cmake --build --preset release && cd build/release && cpack -G DEB
 
 # Debian keeps games in /usr/games (and /usr/local/games); every other folder keeps its usual
-# GNU name. A cache entry, so -DCMAKE_INSTALL_BINDIR=bin still puts the game in bin/.
-set(CMAKE_INSTALL_BINDIR games CACHE PATH "User executables (games)")
+# GNU name. Only a default: -DCMAKE_INSTALL_BINDIR=bin still puts the game in bin/.
+if(NOT DEFINED CMAKE_INSTALL_BINDIR)
+  set(CMAKE_INSTALL_BINDIR games CACHE PATH "User executables (games)")
+endif()
 include(GNUInstallDirs)
 
 # The game links only system libraries and its own static ones: the installed program needs
