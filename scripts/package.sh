@@ -60,6 +60,9 @@ expected=(
 for size in 16 32 48 64 128 256; do
   expected+=("usr/share/icons/hicolor/${size}x${size}/apps/buzilki.png")
 done
+if [ -f data/pictures/icon.svg ]; then
+  expected+=(usr/share/icons/hicolor/scalable/apps/buzilki.svg)
+fi
 for path in "${expected[@]}"; do
   [ -e "$root/$path" ] || fail "the package has no /$path"
 done
