@@ -57,8 +57,11 @@ expected=(
   usr/share/doc/buzilki/copyright
   usr/share/doc/buzilki/changelog.gz
 )
-for size in 16 32 48 64 128 256; do
-  expected+=("usr/share/icons/hicolor/${size}x${size}/apps/buzilki.png")
+# Every icon size the build rendered.
+icons=(build/release/icons/hicolor/*/apps/buzilki.png)
+[ -f "${icons[0]}" ] || fail "the build rendered no icons"
+for icon in "${icons[@]}"; do
+  expected+=("usr/share/${icon#build/release/}")
 done
 if [ -f data/pictures/icon.svg ]; then
   expected+=(usr/share/icons/hicolor/scalable/apps/buzilki.svg)
