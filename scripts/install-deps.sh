@@ -8,6 +8,8 @@ packages=(
   qt6-base-dev qt6-qpa-plugins qt6-multimedia-dev qt6-svg-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
+  # The Debian package: cpack's dependency scan and strip, and the checks of package.sh.
+  dpkg-dev file binutils lintian appstream desktop-file-utils
 )
 
 missing=()

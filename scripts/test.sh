@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs the whole test suite twice: in the release
 # build and in the build with AddressSanitizer and UndefinedBehaviorSanitizer. The window tests
-# run on Qt's offscreen platform, so no display is needed.
+# run on Qt's offscreen platform, so no display is needed. Last, the Debian package is built
+# and checked (installed and purged again when run as root).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,3 +18,5 @@ for preset in release asan; do
   echo "=== $preset tests ==="
   ctest --preset "$preset" -j "$jobs"
 done
+
+bash scripts/package.sh
