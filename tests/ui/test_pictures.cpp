@@ -378,17 +378,23 @@ class PicturesInWindowsTest : public ProgramTest {};
 TEST_F(PicturesInWindowsTest, NewRaceDialogShowsItsPicturesIconAndPointer)
 {
     start();
-    ui::FrmOptions& dialog = options();
+    ui::NewRaceDialog& dialog = this->dialog();
     EXPECT_FALSE(dialog.windowIcon().isNull());
     EXPECT_TRUE(dialog.windowIcon().availableSizes().contains(QSize(16, 16)));
     const qreal ratio = dialog.devicePixelRatioF();
-    const QLabel* banner = dialog.findChild<QLabel*>(QStringLiteral("Image1"));
+    // The banner is the picture at the top left, under the dialog's texts.
+    const QLabel* banner = nullptr;
+    for (const QLabel* l : dialog.findChildren<QLabel*>()) {
+        if (!l->pixmap().isNull() && l->pos() == QPoint(0, 0)) {
+            banner = l;
+        }
+    }
     ASSERT_NE(banner, nullptr);
     EXPECT_EQ(banner->pixmap().deviceIndependentSize().toSize(), QSize(391, 108));
     EXPECT_DOUBLE_EQ(banner->pixmap().devicePixelRatio(), ratio);
-    for (const char* name : {"cmdStart", "cmdLoad", "cmdHelp", "cmdExit"}) {
-        SCOPED_TRACE(name);
-        const QPushButton* b = dialog.findChild<QPushButton*>(QLatin1String(name));
+    for (const char* text : {"Новая гонка!", "Загрузить гонку...", "?  Помощь", "X  Выход"}) {
+        SCOPED_TRACE(text);
+        const QPushButton* b = findByText<QPushButton>(&dialog, QString::fromUtf8(text));
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(b->cursor().shape(), Qt::BitmapCursor);
         EXPECT_EQ(b->cursor().hotSpot(), QPoint(12, 1));
