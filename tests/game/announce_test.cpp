@@ -81,6 +81,16 @@ TEST_F(Announce, RosterAndCaptionAfterEliminations)
     EXPECT_FALSE(view().previewEnabled);
 }
 
+TEST_F(Announce, WhenNobodyIsLeftTheRosterIsEmpty)
+{
+    startRace(smallRace(2), [](Race& r) { r.racers[1].alive = false; });
+    key('7'); // Аня crashes
+    answerAll();
+    ASSERT_TRUE(board->closed());
+    EXPECT_TRUE(view().roster.empty());
+    EXPECT_EQ(view().caption, headCount(0, 2));
+}
+
 TEST_F(Announce, TheRosterSelectionIsClearedWhenTheRosterIsRebuilt)
 {
     // at the end of a move

@@ -57,7 +57,12 @@ TEST_F(Moves, EdgesAndVelocity)
             ASSERT_TRUE(boxOpen());
             EXPECT_EQ(topBox(), (Box{Icon::Information, crashText("Аня"), Buttons::Ok, ""}));
             EXPECT_EQ(state().statusLine, "Аня сгинул самостоятельно!");
-            EXPECT_EQ(discsAt(c.to, DiscSize::Marker), 0) << "no marker beyond the edge";
+            // nothing after the keyboard's white disc but the trail: no ring, no marker
+            const std::vector<Mark>& marks = state().drawing.marks();
+            ASSERT_GE(marks.size(), 2u);
+            EXPECT_EQ(marks[marks.size() - 2],
+                      Mark(Disc{c.from, DiscSize::Marker, playerColor(0), kWhite}));
+            EXPECT_EQ(discsAt(c.to, DiscSize::Marker), 0);
             answer();
         } else {
             EXPECT_TRUE(p.alive);
