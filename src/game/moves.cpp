@@ -128,6 +128,10 @@ void Board::passTurn()
     race_.keyboard = Keyboard::Locked;
     race_.weaponUsed = false;
     s_.weaponControlsEnabled = false;
+    // A real-time pig that ended while a box of the move was open has shown the mover's frame
+    // and restarted the blink: the pause shows neither.
+    stopTimer(Timer::Blink);
+    s_.moveFrame.reset();
     startTimer(Timer::TurnPause);
     s_.turnLine = "Переход хода. Обождите...";
 }
