@@ -94,11 +94,11 @@ TEST_F(Moves, TheTrailLeavesAWhiteDotBehindAndTheMarkerAhead)
             r.current = c.mover;
         });
         const Point from{10, 10}, to{12, 9};
-        std::vector<Mark> expected;
-        for (const Mark& m : state().drawing.marks()) {
-            if (std::get<Disc>(m).at != from) {
-                expected.push_back(m); // the others' markers stay as they were
-            }
+        // every marker stays as it was: the mover's own lies under what his move draws, unless
+        // it was drawn last, when the keyboard's white disc takes its place
+        std::vector<Mark> expected = state().drawing.marks();
+        if (std::get<Disc>(expected.back()).at == from) {
+            expected.pop_back();
         }
         // the keyboard's white disc, the white ring that lifts its coloured outline, the new
         // marker and the trail over both
@@ -132,10 +132,11 @@ TEST_F(Moves, StandingStillRedrawsTheMarkerRamsNobodyAndStillSetsOffAMine)
     EXPECT_TRUE(race().racers[0].alive);
     EXPECT_EQ(race().racers[0].lives, 5);
     EXPECT_EQ(race().racers[0].position, at);
-    // the new marker covers the white disc and ring on the same node
-    EXPECT_EQ(discsAt(at, DiscSize::Marker), 1);
+    // the new marker takes the place of the white disc and ring drawn just before it on the
+    // same node; the start marker, drawn before the other players', stays under them
+    EXPECT_EQ(discsAt(at, DiscSize::Marker), 2);
     const std::vector<Mark>& marks = state().drawing.marks();
-    ASSERT_EQ(marks.size(), before + 2); // the trail and the explosion ring are new
+    ASSERT_EQ(marks.size(), before + 3); // the marker, the trail and the explosion ring are new
     EXPECT_EQ(marks[marks.size() - 2], Mark(Trail{at, at, playerColor(0)}));
     EXPECT_EQ(marks.back(), Mark(Disc{{13, 7}, DiscSize::Marker, kExplosionRing, std::nullopt}));
     EXPECT_EQ(race().current, 1);
