@@ -1,16 +1,24 @@
-// Start-up: from the launch of the process to the first paint of the splash, against a
-// trivial Qt window with one label. Runs each several times and prints the medians.
+// Start-up against a bare Qt Widgets window (a QMainWindow with one label): the time from the
+// launch of the process to the first paint of its first window, and the peak memory one
+// second after it. Each process starts as the game's main() starts the game. Runs on the
+// display it is given (DISPLAY, e.g. under xvfb-run), else offscreen; prints medians and the
+// median of the pairwise ratios.
 #include "ui/app.h"
 #include "ui/common/fonts.h"
-#include "ui/setup/splashwindow.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMainWindow>
 #include <QProcess>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 
 #include <algorithm>
 #include <cstdio>
@@ -19,58 +27,115 @@
 
 namespace {
 
+constexpr int kRuns = 11;
+
+// The largest resident size of this process so far, in kB.
+long peakKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:")) {
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+        }
+    }
+    return -1;
+}
+
 class FirstPaint : public QObject {
   public:
-    explicit FirstPaint(QElapsedTimer& clock) : clock_(clock) {}
-    qint64 ms = -1;
+    bool painted = false;
 
   protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() == QEvent::Paint && ms < 0 && o->isWidgetType()) {
-            ms = clock_.nsecsElapsed() / 1000;
+        if (!painted && e->type() == QEvent::Paint && o->isWidgetType()) {
+            painted = true;
             std::printf("painted\n");
             std::fflush(stdout);
+            QTimer::singleShot(1000, [] {
+                std::printf("peak %ld\n", peakKb());
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+            });
         }
         return false;
     }
-
-  private:
-    QElapsedTimer& clock_;
 };
 
 int child(int argc, char** argv, bool bare)
 {
-    QElapsedTimer clock;
-    clock.start();
     QApplication app(argc, argv);
-    FirstPaint probe(clock);
+    FirstPaint probe;
     app.installEventFilter(&probe);
     QTemporaryDir folder;
     QDir::setCurrent(folder.path());
+    if (bare) {
+        QMainWindow window;
+        window.setCentralWidget(new QLabel(QStringLiteral("Бузилки")));
+        window.resize(492, 278);
+        window.show();
+        return QApplication::exec();
+    }
+    // As the game's main() does.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setFont(ui::uiFont(8.25));
+    QTranslator qtRussian;
+    if (qtRussian.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&qtRussian);
+    }
     game::Random random(1);
     ui::App game(random);
-    QLabel plain(QStringLiteral("Бузилки"));
-    if (bare) {
-        plain.resize(492, 278);
-        plain.show();
-    } else {
-        QApplication::setFont(ui::uiFont(8.25));
-        game.start();
-    }
-    if (probe.ms < 0) {
-        QTimer::singleShot(5000, &app, &QCoreApplication::quit);
-        while (probe.ms < 0) {
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-        }
-    }
-    return 0;
+    game.start();
+    return QApplication::exec();
 }
 
 double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+struct Run {
+    double ms = -1;
+    double peakMb = -1;
+};
+
+Run launch(bool bare)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!env.contains(QStringLiteral("DISPLAY")) && !env.contains(QStringLiteral("QT_QPA_PLATFORM"))) {
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    }
+    p.setProcessEnvironment(env);
+    Run run;
+    QByteArray out;
+    QElapsedTimer clock;
+    clock.start();
+    p.start(QCoreApplication::applicationFilePath(),
+            {bare ? QStringLiteral("--child-bare") : QStringLiteral("--child-game")});
+    while (clock.elapsed() < 30000 && p.state() != QProcess::NotRunning) {
+        p.waitForReadyRead(100);
+        out += p.readAllStandardOutput();
+        if (run.ms < 0 && out.contains("painted")) {
+            run.ms = clock.nsecsElapsed() / 1e6;
+        }
+        if (out.contains("peak ")) {
+            break;
+        }
+    }
+    p.waitForFinished(5000);
+    out += p.readAllStandardOutput();
+    const int at = out.indexOf("peak ");
+    if (at >= 0) {
+        run.peakMb = out.mid(at + 5).split('\n').value(0).toDouble() / 1024.0;
+    }
+    return run;
 }
 
 } // namespace
@@ -82,32 +147,28 @@ int main(int argc, char** argv)
         return child(argc, argv, std::strcmp(argv[1], "--child-bare") == 0);
     }
     QCoreApplication app(argc, argv);
-    const int runs = 9;
-    std::vector<double> game, bare;
-    for (int i = 0; i < runs; ++i) {
-        for (bool isBare : {false, true}) {
-            QProcess p;
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            if (!env.contains(QStringLiteral("QT_QPA_PLATFORM"))) {
-                env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-            }
-            p.setProcessEnvironment(env);
-            // From the launch of the process, as a player waits for it, to its first paint.
-            QElapsedTimer clock;
-            clock.start();
-            p.start(QCoreApplication::applicationFilePath(),
-                    {isBare ? QStringLiteral("--child-bare") : QStringLiteral("--child-game")});
-            while (!p.readAllStandardOutput().contains("painted") && clock.elapsed() < 30000) {
-                p.waitForReadyRead(30000);
-            }
-            (isBare ? bare : game).push_back(clock.nsecsElapsed() / 1e6);
-            p.waitForFinished(30000);
+    std::vector<double> gameMs, bareMs, gameMb, bareMb, msRatio, mbRatio;
+    launch(false); // warm the caches
+    launch(true);
+    for (int i = 0; i < kRuns; ++i) {
+        const Run g = launch(false);
+        const Run b = launch(true);
+        if (g.ms < 0 || b.ms < 0 || g.peakMb < 0 || b.peakMb < 0) {
+            std::fprintf(stderr, "a run did not report its first paint or its memory\n");
+            return 1;
         }
+        gameMs.push_back(g.ms);
+        bareMs.push_back(b.ms);
+        gameMb.push_back(g.peakMb);
+        bareMb.push_back(b.peakMb);
+        msRatio.push_back(g.ms / b.ms);
+        mbRatio.push_back(g.peakMb / b.peakMb);
     }
-    const double g = median(game), b = median(bare);
-    std::printf("first paint after launch, median of %d runs:\n", runs);
-    std::printf("  game (splash):       %.1f ms\n", g);
-    std::printf("  bare Qt window:      %.1f ms\n", b);
-    std::printf("  ratio game / bare:   %.2f\n", b > 0 ? g / b : 0.0);
+    std::printf("start-up, median of %d runs on %s:\n", kRuns,
+                qEnvironmentVariableIsSet("DISPLAY") ? "this display" : "the offscreen platform");
+    std::printf("  first paint:  game %.1f ms, bare window %.1f ms, ratio %.2f\n", median(gameMs),
+                median(bareMs), median(msRatio));
+    std::printf("  peak memory one second later:  game %.1f MB, bare window %.1f MB, ratio %.2f\n",
+                median(gameMb), median(bareMb), median(mbRatio));
     return 0;
 }
