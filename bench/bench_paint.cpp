@@ -2,6 +2,7 @@
 // changes.
 #include "game/board.h"
 #include "ui/board/boardcanvas.h"
+#include "ui/board/boardgeometry.h"
 #include "ui/board/boardwindow.h"
 #include "ui/common/fonts.h"
 
@@ -35,14 +36,15 @@ struct Fixture {
 
     Fixture()
     {
-        const QSize outer = ui::maximisedWindowTwips(QGuiApplication::primaryScreen());
+        const game::BoardRoom room =
+            ui::boardRoom(ui::maximisedWindowSize(QGuiApplication::primaryScreen()), 1.0);
         game::RaceSettings s;
         s.names.clear();
         for (int i = 0; i < 8; ++i) {
             s.names.push_back("Игрок " + std::to_string(i + 1));
         }
-        s.lastColumn = outer.width() / 300 - 8 + 7;
-        s.lastRow = outer.height() / 300 - 5;
+        s.lastColumn = static_cast<int>(room.columns) + 7;
+        s.lastRow = static_cast<int>(room.rows);
         window = std::make_unique<ui::BoardWindow>(game::newRace(s), random);
         window->begin();
         QApplication::processEvents();

@@ -1,5 +1,6 @@
 #include "app.h"
 
+#include "board/boardgeometry.h"
 #include "board/boardwindow.h"
 #include "common/messagebox.h"
 #include "common/toolwindow.h"
@@ -23,12 +24,11 @@ namespace {
 constexpr const char* kSettingsFile = "tolbix.cfg";
 
 // The room a board has in a maximised window on the screen the dialog is on.
-game::BoardRoom boardRoom(const QWidget* near)
+game::BoardRoom roomNear(const QWidget* near, double scale)
 {
-    const QScreen* screen = near && near->screen() ? near->screen() : QGuiApplication::primaryScreen();
-    const QSize outer = maximisedWindowTwips(screen);
-    // The panel takes 7 columns and one more is the margin; the status lines take 5 rows.
-    return {outer.width() / 300.0 - 8, outer.height() / 300.0 - 5};
+    const QScreen* screen =
+        near && near->screen() ? near->screen() : QGuiApplication::primaryScreen();
+    return boardRoom(maximisedWindowSize(screen), scale);
 }
 
 double readSize(const QString& text)
@@ -110,7 +110,7 @@ void App::startRace()
 {
     NewRaceDialog* d = ensureDialog();
     const NewRaceChoice c = d->choice();
-    const game::BoardRoom room = boardRoom(d);
+    const game::BoardRoom room = roomNear(d, c.scale);
 
     game::BoardSize size;
     if (c.fullScreen) {
@@ -142,16 +142,16 @@ void App::startRace()
     s.field.on = c.field;
     s.realTimePig = realTimePig_;
     s.manualPlacement = c.manualPlacement;
-    openBoard(game::newRace(s));
+    openBoard(game::newRace(s), c.scale);
 }
 
-void App::openBoard(game::Race race)
+void App::openBoard(game::Race race, double scale)
 {
     if (board_) {
         board_->deleteLater(); // a finished race's window: the next race gets a new one
     }
     ensureDialog()->hide();
-    auto* w = new BoardWindow(std::move(race), random_);
+    auto* w = new BoardWindow(std::move(race), random_, scale);
     board_ = w;
     connect(w, &BoardWindow::raceEnded, this, [this, w] {
         NewRaceDialog* d = ensureDialog();

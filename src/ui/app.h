@@ -41,7 +41,7 @@ class App : public QObject {
     // The dialog's start button: checks the size and opens the board window.
     void startRace();
     // One way into the board window, for a new race and a loaded one.
-    void openBoard(game::Race race);
+    void openBoard(game::Race race, double scale);
 
   signals:
     void finished(); // the exit sequence has run: the program ends

@@ -301,9 +301,6 @@ BoardCanvas::Overlays BoardCanvas::overlays() const
     if (race.shell) {
         o.rects[2] = grown(g.box(race.shell->node, -150, kDisc));
     }
-    if (s.placementMarkerShown) {
-        o.rects[3] = grown(g.box(s.placementMarker, -150, kDisc));
-    }
     if (race.rocket) {
         o.rects[4] = grown(g.box(race.rocket->node, -kRocketPicture / 2, kRocketPicture));
     }
@@ -378,10 +375,6 @@ void BoardCanvas::paintOverlays(QPainter& p) const
     }
     if (s.mineExplosion) {
         draw(Explosion, g.box(*s.mineExplosion, -kPicture / 2, kPicture));
-    }
-    // Last: the placement disc lies above everything else on the board.
-    if (s.placementMarkerShown) {
-        disc(s.placementMarker);
     }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "game/boardsize.h"
 #include "game/geometry.h"
 
 #include <QPointF>
+#include <QSize>
 #include <QRectF>
 
 #include <cmath>
@@ -48,5 +50,15 @@ class BoardGeometry {
   private:
     double scale_;
 };
+
+// The room a board has in a maximised window of that outer size in pixels: beside the
+// information panel (and a margin of one cell at scale 1) and above the two status lines,
+// whose sizes do not change with the scale. At scale 1 these are W / 300 - 8 columns and
+// H / 300 - 5 rows of the window's size W x H in twips.
+inline game::BoardRoom boardRoom(QSize outerPixels, double scale)
+{
+    const double cell = BoardGeometry::kCellPixels * scale;
+    return {(outerPixels.width() - 160.0) / cell, (outerPixels.height() - 100.0) / cell};
+}
 
 } // namespace ui

@@ -1,6 +1,7 @@
 #include "boardwindow.h"
 
 #include "boardcanvas.h"
+#include "boardgeometry.h"
 #include "common/fonts.h"
 #include "common/messagebox.h"
 #include "common/pictures.h"
@@ -21,6 +22,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -47,15 +49,54 @@ QLabel* makeLabel(QWidget* parent, const QString& text, double pt, QColor foregr
     return l;
 }
 
-} // namespace
-
-QSize maximisedWindowTwips(const QScreen* screen)
+// A small disc in a player's colour, as a screen of that ratio shows it crisply.
+QPixmap colorDisc(game::Rgb color, int size, qreal ratio)
 {
-    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    return QSize(twips(area.width()), twips(area.height()));
+    QPixmap pm(QSize(size, size) * ratio);
+    pm.setDevicePixelRatio(ratio);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(QColor(color.r, color.g, color.b));
+    p.drawEllipse(QRectF(0.5, 0.5, size - 1.0, size - 1.0));
+    return pm;
 }
 
-BoardWindow::BoardWindow(game::Race race, game::Random& random, QWidget* parent)
+constexpr int kDiscPixels = 12;
+
+// The placement disc: a red disc lying above everything of the window, the information panel
+// included, since the first nodes a player can choose lie under the panel.
+class PlacementDisc : public QWidget {
+  public:
+    explicit PlacementDisc(QWidget* parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        const double w = std::max(1.0, std::round(width() / 17.0));
+        p.setPen(QPen(Qt::black, w));
+        p.setBrush(QColor(255, 0, 0));
+        p.drawEllipse(QRectF(rect()).adjusted(w / 2, w / 2, -w / 2, -w / 2));
+    }
+};
+
+} // namespace
+
+QSize maximisedWindowSize(const QScreen* screen)
+{
+    // What a maximised window fills: taken from the screen, so the board can be sized before
+    // the window manager has maximised anything.
+    return screen ? screen->availableGeometry().size() : QSize(1024, 768);
+}
+
+BoardWindow::BoardWindow(game::Race race, game::Random& random, double scale, QWidget* parent)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("boardWindow"));
@@ -74,6 +115,7 @@ BoardWindow::BoardWindow(game::Race race, game::Random& random, QWidget* parent)
     canvas_ = new BoardCanvas(this);
     canvas_->setObjectName(QStringLiteral("board"));
     canvas_->setBoard(board_.get());
+    canvas_->setGeometryOfBoard(BoardGeometry(scale));
     setCentralWidget(canvas_);
     buildMenus();
     buildPanel();
@@ -151,7 +193,11 @@ void BoardWindow::buildPanel()
             120, 840, 1815, 375);
     currentName_ = makeLabel(panel_, QString(), 9.75, Qt::black, green);
     currentName_->setWordWrap(false);
+    currentName_->setContentsMargins(kDiscPixels + 6, 0, 0, 0); // room for the player's colour
     placeTw(currentName_, 120, 1080, 1695, 375);
+    currentColor_ = new QLabel(panel_);
+    currentColor_->setGeometry(px(120) + 3, px(1080) + (px(375) - kDiscPixels) / 2, kDiscPixels,
+                               kDiscPixels);
     placeTw(makeLabel(panel_, QStringLiteral("Количество жизней:"), 9.75, QColor(128, 0, 0),
                       std::nullopt),
             120, 1440, 1455, 495);
@@ -186,6 +232,9 @@ void BoardWindow::buildPanel()
     turnLine_ = makeLabel(canvas_, QString(), 8.25, QColor(255, 0, 0), QColor(255, 255, 255));
     turnLine_->setWordWrap(false);
     placeTw(turnLine_, 120, 5880, 4815, 255);
+
+    placementDisc_ = new PlacementDisc(canvas_);
+    placementDisc_->hide();
 }
 
 void BoardWindow::begin()
@@ -241,16 +290,31 @@ void BoardWindow::sync()
     turnLine_->setVisible(s.turnLineVisible);
     layoutStatusLines();
 
-    std::vector<std::string> rows;
-    for (const game::RosterRow& r : v.roster) {
-        rows.push_back(r.text);
-    }
-    if (rows != shownRoster_) {
+    const qreal ratio = devicePixelRatioF();
+    if (v.roster != shownRoster_) {
         roster_->clear();
-        for (const std::string& row : rows) {
-            roster_->addItem(QString::fromStdString(row));
+        for (const game::RosterRow& row : v.roster) {
+            // Each row shows whose colour is whose; its text stays the game's.
+            roster_->addItem(new QListWidgetItem(
+                QIcon(colorDisc(game::playerColor(row.player), kDiscPixels, ratio)),
+                QString::fromStdString(row.text)));
         }
-        shownRoster_ = rows;
+        shownRoster_ = v.roster;
+    }
+    const int panelPlayer = s.phase == game::BoardPhase::Preparing ? -1 : s.panelPlayer;
+    if (panelPlayer != shownPanelPlayer_) {
+        currentColor_->setPixmap(panelPlayer < 0 ? QPixmap()
+                                                 : colorDisc(game::playerColor(panelPlayer),
+                                                             kDiscPixels, ratio));
+        shownPanelPlayer_ = panelPlayer;
+    }
+    placementDisc_->setVisible(s.placementMarkerShown);
+    if (s.placementMarkerShown) {
+        const QRect disc = canvas_->boardGeometry().box(s.placementMarker, -150, 255).toAlignedRect();
+        if (placementDisc_->geometry() != disc) {
+            placementDisc_->setGeometry(disc);
+        }
+        placementDisc_->raise();
     }
     // The rules say which row is selected: none after the roster is rebuilt.
     if (s.rosterSelection && *s.rosterSelection < roster_->count()) {

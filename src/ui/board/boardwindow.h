@@ -2,6 +2,7 @@
 
 #include "common/sound.h"
 #include "game/board.h"
+#include "game/view.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -24,15 +25,17 @@ namespace ui {
 class BoardCanvas;
 class WeaponWindow;
 
-// The outer size in twips of a maximised window on that screen: the room a board may take.
-QSize maximisedWindowTwips(const QScreen* screen);
+// The outer size in pixels of a maximised window on that screen.
+QSize maximisedWindowSize(const QScreen* screen);
 
 // The board window of one race: it carries out what the rules ask of the outside world and
 // shows their state after every event. Made for one race and thrown away after it.
 class BoardWindow : public QMainWindow, private game::BoardHost {
     Q_OBJECT
   public:
-    BoardWindow(game::Race race, game::Random& random, QWidget* parent = nullptr);
+    // scale: how many times as far apart the board's nodes are drawn (1, 1.5, 2...)
+    BoardWindow(game::Race race, game::Random& random, double scale = 1.0,
+                QWidget* parent = nullptr);
     ~BoardWindow() override;
 
     // Shows the window maximised and hands the board to the players.
@@ -77,6 +80,8 @@ class BoardWindow : public QMainWindow, private game::BoardHost {
     BoardCanvas* canvas_ = nullptr;
     QGroupBox* panel_ = nullptr;
     QLabel* currentName_ = nullptr;
+    QLabel* currentColor_ = nullptr;
+    QWidget* placementDisc_ = nullptr; // above the information panel, where placement starts
     QLabel* currentLives_ = nullptr;
     QListWidget* roster_ = nullptr;
     QPushButton* previewButton_ = nullptr;
@@ -89,7 +94,8 @@ class BoardWindow : public QMainWindow, private game::BoardHost {
     std::array<QTimer*, game::kTimerCount> timers_{};
     std::map<int, QPointer<QMessageBox>> boxes_;
     QPointer<WeaponWindow> weapon_;
-    std::vector<std::string> shownRoster_;
+    std::vector<game::RosterRow> shownRoster_;
+    int shownPanelPlayer_ = -1;
     WinSound sound_;
     bool ended_ = false;
 };

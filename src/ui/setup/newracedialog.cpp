@@ -7,6 +7,7 @@
 #include "game/texts.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
@@ -17,6 +18,8 @@
 namespace ui {
 
 namespace {
+
+constexpr int kScales[] = {100, 150, 200};
 
 const char* const kDefaultNames[8] = {"Шумахер", "Торпеда", "Колобок",  "Метеор",
                                       "Зигзаг",  "Бублик",  "Хрюндель", "Вжух"};
@@ -154,6 +157,16 @@ void NewRaceDialog::build()
     fullScreen_ = check("Поле на весь экран", 240, 4080, 1935, 255, false,
                       "Увеличивает поля на весь экран");
 
+    // How large the board is drawn: the nodes are this many times as far apart.
+    label(this, QStringLiteral("Масштаб поля:"), 240, 4470, 1215, 255);
+    scale_ = new QComboBox(this);
+    for (int percent : kScales) {
+        scale_->addItem(QStringLiteral("%1 %").arg(percent), percent);
+    }
+    scale_->setAccessibleName(QStringLiteral("Масштаб поля"));
+    scale_->setToolTip(QStringLiteral("Во сколько раз крупнее рисуется поле"));
+    placeTw(scale_, 1440, 4425, 1095, 345);
+
     box(this, 2880, 3000, 4215, 2055);
     auto* gameTitle = label(this, QStringLiteral("Параметры игры:"), 3000, 3120, 1695, 255);
     setColors(gameTitle, blue, std::nullopt);
@@ -235,6 +248,7 @@ NewRaceChoice NewRaceDialog::choice() const
     c.sound = sound_->isChecked();
     c.extraMessages = extraMessages_->isChecked();
     c.field = field_->isChecked();
+    c.scale = scale_->currentData().toInt() / 100.0;
     return c;
 }
 

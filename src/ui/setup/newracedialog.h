@@ -7,6 +7,7 @@
 #include <array>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -22,6 +23,7 @@ struct NewRaceChoice {
     bool fullScreen = false;
     bool phrases = true, manualPlacement = false, guidance = true, sound = true;
     bool extraMessages = false, field = false;
+    double scale = 1.0; // the board's scale: 1, 1.5 or 2
 };
 
 // The new-race dialog: players, names, board size and options. Every race starts here, and
@@ -76,6 +78,7 @@ class NewRaceDialog : public QDialog {
     QCheckBox* extraMessages_ = nullptr;
     QCheckBox* field_ = nullptr;
     QPushButton* load_ = nullptr;
+    QComboBox* scale_ = nullptr;
 };
 
 } // namespace ui
