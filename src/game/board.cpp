@@ -220,6 +220,9 @@ void Board::timerFired(Timer timer)
 
 void Board::selectRosterRow(std::optional<int> row)
 {
+    if (closed()) {
+        return; // a click that arrives as the window goes
+    }
     if (row && (*row < 0 || *row >= race_.aliveCount())) {
         row.reset();
     }
