@@ -217,6 +217,21 @@ TEST_F(Placement, TheLastPlayerStartsTheRace)
     EXPECT_EQ(race().current, 1);
 }
 
+TEST_F(Placement, TracesClearedDuringPlacementAreGoneWhenTheRaceBegins)
+{
+    begin(2);
+    press('6', 8);
+    key(kEnter); // player 0 on (8,0)
+    answer();
+    board->clearTraces(); // the menus work during placement too
+    EXPECT_EQ(host.copies, 1);
+    key('2');
+    key(kEnter); // player 1 on (8,1), the last
+    answer();
+    ASSERT_FALSE(race().placing);
+    EXPECT_TRUE(state().drawing.marks() == markersOnly({{0, {8, 0}}, {1, {8, 1}}}));
+}
+
 TEST_F(Placement, ANodeLeftOfTheBoardEndsTheFirstMove)
 {
     begin(2);
