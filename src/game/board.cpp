@@ -220,6 +220,9 @@ void Board::timerFired(Timer timer)
 
 void Board::selectRosterRow(std::optional<int> row)
 {
+    if (closed()) {
+        return; // a click that arrives as the window goes
+    }
     if (row && (*row < 0 || *row >= race_.aliveCount())) {
         row.reset();
     }
@@ -291,7 +294,10 @@ Task<> Board::tell(Icon icon, std::string text, std::string title)
 
 Task<> Board::confirmClose()
 {
-    if (co_await ask(Icon::Question, "Выйти из Гонки?", Buttons::YesNo) == Answer::Yes) {
+    // The answer is kept in a variable first: GCC 12 miscompiles a co_await in the condition
+    // of an if (the rule ran off without asking, or crashed on its first resume).
+    const Answer a = co_await ask(Icon::Question, "Выйти из Гонки?", Buttons::YesNo);
+    if (a == Answer::Yes) {
         co_await endRace();
     }
 }

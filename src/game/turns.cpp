@@ -125,7 +125,9 @@ Task<> Board::cancelKey()
         case Weapon::None:
             break;
         }
-        if (co_await ask(Icon::Information, question, Buttons::YesNo) == Answer::Yes) {
+        // Not in the if's condition: GCC 12 miscompiles a co_await there (see confirmClose).
+        const Answer a = co_await ask(Icon::Information, question, Buttons::YesNo);
+        if (a == Answer::Yes) {
             s_.statusLine = "Игрок передумал....и продолжает ход...";
             race_.armed = Weapon::None;
             backToMoving();
