@@ -33,7 +33,9 @@ Drawing drawingOf(const std::vector<Mark>& marks)
     return d;
 }
 
-TEST(DrawingMarks, AFilledMarkerCoversTheDiscsOnItsNodeOnly)
+// A filled marker covers every disc on its node; the discs there that come right before it
+// are dropped, so that the blinking marker does not grow the list.
+TEST(DrawingMarks, AFilledMarkerReplacesTheDiscsJustBeforeItOnItsNode)
 {
     const Disc marker = markerOf(1, A);
     const Mark trail = Trail{A, B, playerColor(0)};
@@ -44,11 +46,11 @@ TEST(DrawingMarks, AFilledMarkerCoversTheDiscsOnItsNodeOnly)
         std::vector<Mark> after;
     };
     const Case cases[] = {
-        {"an earlier marker on the node", {markerOf(0, A)}, marker, {marker}},
-        {"discs elsewhere stay",
+        {"the marker just before it on the node", {markerOf(0, A)}, marker, {marker}},
+        {"a disc on the node under a disc elsewhere stays",
          {markerOf(0, A), markerOf(0, B)},
          marker,
-         {markerOf(0, B), marker}},
+         {markerOf(0, A), markerOf(0, B), marker}},
         {"a ring and a dead mark on the node go", {ring(A), deadMark(A)}, marker, {marker}},
         {"trails, crosses and mine stamps stay",
          {trail, Cross{A}, MineStamp{A}, markerOf(0, A)},
@@ -57,7 +59,7 @@ TEST(DrawingMarks, AFilledMarkerCoversTheDiscsOnItsNodeOnly)
         {"what stays keeps its order",
          {markerOf(0, B), markerOf(0, A), trail, markerOf(2, C)},
          marker,
-         {markerOf(0, B), trail, markerOf(2, C), marker}},
+         {markerOf(0, B), markerOf(0, A), trail, markerOf(2, C), marker}},
         {"a ring covers nothing", {markerOf(0, A)}, ring(A), {markerOf(0, A), ring(A)}},
         {"a filled dead mark covers nothing",
          {markerOf(0, A)},
@@ -219,9 +221,10 @@ TEST_F(BoardDrawing, TheCurrentMarkerBlinksWhiteFirst)
         EXPECT_EQ(state().drawing.marks().back(), Mark(t % 2 == 0 ? white : coloured))
             << "tick " << t;
         EXPECT_EQ(state().whitePhaseShown, t % 2 == 0);
-        EXPECT_EQ(state().drawing.marks().size(), marks) << "the blink does not grow the list";
+        // the first phase lies over the other player's marker; the later ones replace it
+        EXPECT_EQ(state().drawing.marks().size(), marks + 1) << "the blink does not grow the list";
     }
-    EXPECT_EQ(state().drawing.marks()[0], Mark(markerOf(1, {29, 19}))) << "only his node blinks";
+    EXPECT_EQ(state().drawing.marks()[1], Mark(markerOf(1, {29, 19}))) << "only his node blinks";
 
     // A key stops it: the last phase stays, and a late tick draws nothing.
     key('6');
