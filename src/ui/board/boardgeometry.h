@@ -29,10 +29,13 @@ class BoardGeometry {
     // A length of the layout in twips, at this scale.
     double twips(double t) const { return t * scale_ / 15.0; }
 
-    // The corner of the node's cell, where lines through the node begin.
+    // The corner of the node's cell, where lines through the node begin. The columns left of
+    // the board lie under the information panel, which keeps its size: they keep theirs too,
+    // so that a placement disc there stays on screen at any scale.
     QPointF corner(game::Point node) const
     {
-        return {kPanelRight + (node.x - game::kFirstColumn) * cell(), node.y * cell()};
+        const int32_t column = node.x - game::kFirstColumn;
+        return {kPanelRight + column * (column < 0 ? kCellPixels : cell()), node.y * cell()};
     }
     // The middle of the node's line, so that lines of the pen's width stay crisp.
     QPointF centre(game::Point node) const
