@@ -97,7 +97,8 @@ void NewRaceDialog::build()
     logo->setScaledContents(true);
     placeTw(logo, 480, 120, 855, 735);
 
-    label(this, QStringLiteral("Krelvox(R)"), 1200, 0, 1575, 255, 9.75, true);
+    // Right of the logo, not on it.
+    label(this, QStringLiteral("Krelvox(R)"), 1395, 0, 1575, 255, 9.75, true);
     label(this, QStringLiteral("Бузилки™"), 1680, 120, 2415, 495, 24, true);
     label(this, QStringLiteral("Сшибайка"), 2760, 600, 2295, 495, 18, true);
     auto* release = label(this, QStringLiteral("RC 3"), 1560, 720, 735, 255, 12, true);
@@ -112,7 +113,9 @@ void NewRaceDialog::build()
     const int gamerWidths[7] = {1095, 1335, 1215, 1215, 1215, 1335, 1215};
     for (int i = 0; i < 7; ++i) {
         auto* op = new QRadioButton(QString::fromUtf8(gamerTexts[i]), this);
-        placeTw(op, 360, 1320 + 240 * i, gamerWidths[i], i == 6 ? 195 : 255);
+        // One below the other without overlapping; the last one as tall as the others, so
+        // that its text is not cut at a large scale.
+        placeTw(op, 360, 1320 + 240 * i, gamerWidths[i], 240);
         playerCounts_[i] = op;
     }
     playerCounts_[0]->setChecked(true);
@@ -210,7 +213,8 @@ void NewRaceDialog::build()
               "Перед запуском игры убедитесь, что режим NumLock включен. Читайте справку!"),
           240, 5280, 6255, 255);
 
-    auto* start = button("Новая гонка!", 120, 5520, 1575, 375, green, true,
+    // It ends where the load button begins: they do not overlap.
+    auto* start = button("Новая гонка!", 120, 5520, 1560, 375, green, true,
                       "Запуск новой гонки с выбранными параметрами");
     start->setDefault(true);
     load_ = button("Загрузить гонку...", 1680, 5520, 1815, 375, green, true,
