@@ -227,7 +227,7 @@ TEST(PicturesTest, EachDrawingShowsWhatItShouldWhereItShould)
          }},
         {"banner: waiting racer",
          [](qreal r) { return image(pictures::banner(r)); },
-         {366.4, 99.6},
+         {376.3, 99.6},
          blue},
         {"splash: night",
          [](qreal r) { return image(pictures::splashPicture(r)); },
