@@ -1,19 +1,18 @@
-// Start-up against a bare Qt Widgets window (a QMainWindow with one label): the time from the
-// launch of the process to the first paint of its first window, and the peak memory one
-// second after it. Each process starts as the game's main() starts the game. Runs on the
+// Start-up against a bare Qt Widgets window (bench_bare_window: a QMainWindow with one label,
+// linked with Qt Widgets alone): the time from the launch of the process to the first paint of
+// its first window, and the peak memory one second after it. The game's side links what the
+// game links and starts as the game's main() starts the game. Runs on the
 // display it is given (DISPLAY, e.g. under xvfb-run), else offscreen; prints medians and the
 // median of the pairwise ratios.
 #include "ui/app.h"
+#include "startupprobe.h"
 #include "ui/common/fonts.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QMainWindow>
 #include <QProcess>
 #include <QStyleFactory>
 #include <QTemporaryDir>
@@ -29,57 +28,14 @@ namespace {
 
 constexpr int kRuns = 11;
 
-// The largest resident size of this process so far, in kB.
-long peakKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return -1;
-    }
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:")) {
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-        }
-    }
-    return -1;
-}
-
-class FirstPaint : public QObject {
-  public:
-    bool painted = false;
-
-  protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (!painted && e->type() == QEvent::Paint && o->isWidgetType()) {
-            painted = true;
-            std::printf("painted\n");
-            std::fflush(stdout);
-            QTimer::singleShot(1000, [] {
-                std::printf("peak %ld\n", peakKb());
-                std::fflush(stdout);
-                QCoreApplication::exit(0);
-            });
-        }
-        return false;
-    }
-};
-
-int child(int argc, char** argv, bool bare)
+// The game's side: started as the game's main() starts it, in a folder of its own.
+int child(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    FirstPaint probe;
+    StartupProbe probe;
     app.installEventFilter(&probe);
     QTemporaryDir folder;
     QDir::setCurrent(folder.path());
-    if (bare) {
-        QMainWindow window;
-        window.setCentralWidget(new QLabel(QStringLiteral("Бузилки")));
-        window.resize(492, 278);
-        window.show();
-        return QApplication::exec();
-    }
-    // As the game's main() does.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setFont(ui::uiFont(8.25));
@@ -117,8 +73,11 @@ Run launch(bool bare)
     QByteArray out;
     QElapsedTimer clock;
     clock.start();
-    p.start(QCoreApplication::applicationFilePath(),
-            {bare ? QStringLiteral("--child-bare") : QStringLiteral("--child-game")});
+    if (bare) {
+        p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/bench_bare_window"), {});
+    } else {
+        p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child-game")});
+    }
     while (clock.elapsed() < 30000 && p.state() != QProcess::NotRunning) {
         p.waitForReadyRead(100);
         out += p.readAllStandardOutput();
@@ -142,9 +101,8 @@ Run launch(bool bare)
 
 int main(int argc, char** argv)
 {
-    if (argc > 1 &&
-        (std::strcmp(argv[1], "--child-game") == 0 || std::strcmp(argv[1], "--child-bare") == 0)) {
-        return child(argc, argv, std::strcmp(argv[1], "--child-bare") == 0);
+    if (argc > 1 && std::strcmp(argv[1], "--child-game") == 0) {
+        return child(argc, argv);
     }
     QCoreApplication app(argc, argv);
     std::vector<double> gameMs, bareMs, gameMb, bareMb, msRatio, mbRatio;
