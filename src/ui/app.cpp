@@ -6,7 +6,6 @@
 #include "files/number.h"
 #include "files/racesave.h"
 #include "files/settings.h"
-#include "files/terminal.h"
 #include "game/texts.h"
 #include "setup/frmAbout.h"
 #include "setup/frmHelp.h"
@@ -20,6 +19,9 @@
 #include <QLabel>
 #include <QThread>
 #include <QTimer>
+
+#include <algorithm>
+#include <cstdint>
 
 namespace ui {
 
@@ -83,8 +85,9 @@ void App::start()
     options_->hide();
 
     options_->setCursor(Qt::WaitCursor);
-    files::DialogSettings controls = options_->settings();
-    const files::LoadOutcome loaded = files::LoadSettings(race_.CfgPath, controls);
+    files::Settings controls = options_->settings();
+    const files::SettingsLoad loaded =
+        files::loadSettings(QString::fromStdString(race_.CfgPath), controls);
     options_->applySettings(controls);
     if (!loaded.fileFound) {
         race_.SoundOn = true;
@@ -215,27 +218,19 @@ void App::openMore()
 bool App::LoadRace(const std::string& path)
 {
     // A file that is missing or damaged loads nothing: the race would not be playable.
-    files::SavedRace saved;
-    if (!files::FileExists(path)) {
-        messageBox(options_.get(), game::Icon::Critical,
-                   QStringLiteral("Файл гонки не найден: ") + QString::fromStdString(path));
+    const files::RaceLoad load = files::readRaceSave(QString::fromStdString(path));
+    if (!load.race) {
+        messageBox(options_.get(), game::Icon::Critical, load.refusal);
         return false;
     }
-    try {
-        saved = files::ReadRaceSave(path);
-    } catch (const files::OverflowError& e) {
-        messageBox(options_.get(), game::Icon::Critical,
-                   QStringLiteral("Ошибка при чтении данных. \n\nОписание ошибки: ") +
-                       QString::fromUtf8(e.what()));
-        return false;
-    }
+    const files::SavedRace& saved = *load.race;
 
     FrmMain* board = ensureBoardWindow();
     board->show();
     const double W = twips(board->frameGeometry().width());
     const double H = twips(board->frameGeometry().height());
-    race_.MW = saved.MW;
-    race_.MH = saved.MH;
+    race_.MW = saved.lastColumn;
+    race_.MH = saved.lastRow;
     race_.ShowPhrases = options_->chkX->isChecked();
     race_.SelTargOn = options_->chkSelTarg->isChecked();
 
@@ -257,25 +252,27 @@ bool App::LoadRace(const std::string& path)
         tell("Количество строк слишком велико!");
         race_.MH = static_cast<int16_t>(files::roundHalfEven(H / 300 - 4));
     }
-    race_.NumGamers = static_cast<int16_t>(std::clamp<int>(saved.NUM, 2, 8));
+    race_.NumGamers = static_cast<int16_t>(saved.players.size());
     game::InitRace(race_);
     for (int i = 1; i <= race_.NumGamers; ++i) {
-        const files::SavedRace::Player& p = saved.players[i];
+        const files::SavedPlayer& p = saved.players[size_t(i - 1)];
         game::TGamer& g = race_.G[i];
-        g.Name = p.name;
-        g.Alive = p.alive != 0;
-        // The rules need players on nodes: a position between nodes goes to the nearest one.
+        g.Name = p.name.toStdString();
+        g.Alive = p.alive;
+        // The rules need players on nodes: a position between nodes goes to the nearest one,
+        // and the nodes nearest the 32-bit limits are the last that fit.
         auto node = [](int32_t v) {
-            return static_cast<int32_t>(files::roundHalfEven(v / double(game::kCell))) *
-                   game::kCell;
+            constexpr double last = double(INT32_MAX / game::kCell);
+            const double n = std::clamp(files::roundHalfEven(v / double(game::kCell)), -last, last);
+            return static_cast<int32_t>(n) * game::kCell;
         };
-        g.CX = node(p.cx);
-        g.CY = node(p.cy);
-        g.CVX = node(p.cvx);
-        g.CVY = node(p.cvy);
+        g.CX = node(p.position.x);
+        g.CY = node(p.position.y);
+        g.CVX = node(p.velocity.x);
+        g.CVY = node(p.velocity.y);
     }
     race_.Placed = true;
-    race_.CurG = saved.Curg;
+    race_.CurG = saved.current;
     if (race_.CurG < 1 || race_.CurG > race_.NumGamers || !race_.G[race_.CurG].Alive) {
         // The turn goes to the first living player instead of a player who cannot move.
         race_.CurG = 1;
@@ -309,8 +306,8 @@ bool App::exitSequence()
         }
     }
     options_->setCursor(Qt::WaitCursor);
-    const std::optional<std::string> failed =
-        files::SaveSettings(race_.CfgPath, options_->settings());
+    const std::optional<QString> failed =
+        files::saveSettings(QString::fromStdString(race_.CfgPath), options_->settings());
     options_->unsetCursor();
     if (failed) {
         messageBox(options_.get(), game::Icon::Critical, displayText(*failed));

@@ -10,6 +10,25 @@
 
 namespace {
 
+// What the save file keeps of a race.
+files::SavedRace savedRace(const game::Race& race)
+{
+    files::SavedRace saved;
+    saved.lastColumn = race.MW;
+    saved.lastRow = race.MH;
+    saved.current = race.CurG;
+    for (int i = 1; i <= race.NumGamers; ++i) {
+        const game::TGamer& g = race.G[i];
+        files::SavedPlayer p;
+        p.name = QString::fromStdString(g.Name);
+        p.alive = g.Alive;
+        p.position = {g.CX, g.CY};
+        p.velocity = {g.CVX, g.CVY};
+        saved.players.push_back(p);
+    }
+    return saved;
+}
+
 class LoadRaceTest : public ProgramTest {
   protected:
     std::string writeSave(const QByteArray& text)
@@ -35,7 +54,7 @@ TEST_F(LoadRaceTest, ASavedRaceComesBackReadyToPlay)
     program_->race().G[3].Lifes = 4;
     const game::Race before = program_->race();
     const std::string file = path(QStringLiteral("race.sav")).toStdString();
-    ASSERT_EQ(files::SaveRace(file, before), std::nullopt);
+    ASSERT_EQ(files::saveRace(QString::fromStdString(file), savedRace(before)), std::nullopt);
 
     boxes_.script({QStringLiteral("Да")});
     QTest::keyClick(&board(), Qt::Key_Escape); // the race ends
@@ -138,9 +157,11 @@ TEST_F(LoadRaceTest, AMissingOrDamagedFileLoadsNothing)
     EXPECT_FALSE(board().isVisible());
 
     boxes_.clear();
-    EXPECT_FALSE(program_->LoadRace(writeSave("[Save]\r\nMW=99999\r\n")));
+    EXPECT_FALSE(program_->LoadRace(writeSave("[Save]\r\nNUM=2\r\nMW=99999\r\n")));
     ASSERT_EQ(boxes_.seen().size(), 1u);
-    EXPECT_TRUE(boxes_.seen()[0].text.startsWith(QStringLiteral("Ошибка при чтении данных.")));
+    EXPECT_TRUE(
+        boxes_.seen()[0].text.startsWith(QStringLiteral("Не удалось загрузить гонку из файла ")));
+    EXPECT_TRUE(boxes_.seen()[0].text.contains(QStringLiteral("MW=99999")));
     EXPECT_FALSE(board().isVisible());
     EXPECT_TRUE(options().isVisible());
 }

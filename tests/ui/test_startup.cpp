@@ -103,6 +103,19 @@ TEST_F(StartupTest, SettingsSurviveARestart)
     EXPECT_TRUE(options().chkSelTarg->isChecked());
 }
 
+TEST_F(StartupTest, KeysTheDialogDoesNotShowYetSurviveARun)
+{
+    const QByteArray file = "[settings]\r\nnum=3\r\nadv=0\r\nsel=0\r\nmes=0\r\nsnd=1\r\n\r\n\r\n"
+                            "computer2=1\r\nscale=150\r\n";
+    writeFile(QStringLiteral("tolbix.cfg"), file);
+    start();
+    QTest::mouseClick(options().cmdExit, Qt::LeftButton);
+    const QByteArray written = readFile(QStringLiteral("tolbix.cfg"));
+    EXPECT_TRUE(written.startsWith("[settings]\r\nnum=3\r\nname1=")) << written.toStdString();
+    EXPECT_TRUE(written.endsWith("snd=1\r\n\r\n\r\ncomputer2=1\r\nscale=150\r\n"))
+        << written.toStdString();
+}
+
 TEST_F(StartupTest, ExitConfirmationWithExtraMessages)
 {
     writeFile(QStringLiteral("tolbix.cfg"), "[settings]\r\nnum=3\r\nadv=1\r\n");

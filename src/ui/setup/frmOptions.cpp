@@ -232,36 +232,37 @@ void FrmOptions::build()
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
 }
 
-files::DialogSettings FrmOptions::settings() const
+files::Settings FrmOptions::settings() const
 {
-    files::DialogSettings s;
+    files::Settings s = applied_;
     for (int i = 0; i < 7; ++i) {
         if (opGamers[i]->isChecked()) {
-            s.gamersIndex = i;
+            s.playerCount = 2 + i;
         }
     }
     for (int i = 0; i < 8; ++i) {
-        s.names[i] = txt[i]->text().toStdString();
+        s.names[i] = txt[i]->text();
     }
-    s.chkX = chkX->isChecked();
-    s.chkSelTarg = chkSelTarg->isChecked();
-    s.chkSound = chkSound->isChecked();
-    s.chkAdv = chkAdv->isChecked();
+    s.phrases = chkX->isChecked();
+    s.guidance = chkSelTarg->isChecked();
+    s.sound = chkSound->isChecked();
+    s.extraMessages = chkAdv->isChecked();
     return s;
 }
 
-void FrmOptions::applySettings(const files::DialogSettings& s)
+void FrmOptions::applySettings(const files::Settings& s)
 {
+    applied_ = s;
     for (int i = 0; i < 8; ++i) {
-        txt[i]->setText(QString::fromStdString(s.names[i]).left(NameValidator::kMaxLength));
+        txt[i]->setText(s.names[i].left(NameValidator::kMaxLength));
     }
-    if (s.gamersIndex >= 0 && s.gamersIndex < 7) {
-        opGamers[s.gamersIndex]->setChecked(true);
+    if (s.playerCount >= 2 && s.playerCount <= 8) {
+        opGamers[s.playerCount - 2]->setChecked(true);
     }
-    chkX->setChecked(s.chkX);
-    chkSelTarg->setChecked(s.chkSelTarg);
-    chkAdv->setChecked(s.chkAdv);
-    chkSound->setChecked(s.chkSound);
+    chkX->setChecked(s.phrases);
+    chkSelTarg->setChecked(s.guidance);
+    chkAdv->setChecked(s.extraMessages);
+    chkSound->setChecked(s.sound);
 }
 
 void FrmOptions::chkMaxMap_Click()

@@ -31,9 +31,11 @@ class FrmOptions : public QDialog {
 
     void setExitHandler(ExitHandler handler) { exitHandler_ = std::move(handler); }
 
-    files::DialogSettings settings() const;
+    // The controls' choices, over the last settings applied: what the dialog does not show
+    // yet (computer seats, board scale) is kept as the file gave it.
+    files::Settings settings() const;
     // Sets the controls as a user would, so their click steps run.
-    void applySettings(const files::DialogSettings& s);
+    void applySettings(const files::Settings& s);
 
     void cmdStart_Click();
 
@@ -78,6 +80,7 @@ class FrmOptions : public QDialog {
     game::Race& race_;
     BoardProvider board_;
     ExitHandler exitHandler_;
+    files::Settings applied_; // the last settings applied
 };
 
 } // namespace ui
