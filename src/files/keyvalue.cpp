@@ -21,7 +21,16 @@ FileContents failed(ReadFailure failure, const QString& detail = {})
 // counts the characters as they stand in the file: upper-casing may change it (ß is SS).
 bool startsWithUpper(QStringView line, qsizetype length, const QString& upper)
 {
-    return line.size() >= length && line.first(length).toString().toUpper() == upper;
+    if (line.size() < length) {
+        return false;
+    }
+    // Most lines differ in their first character; an ASCII one upper-cases to one character,
+    // so those are told apart without building a string.
+    if (length > 0 && !upper.isEmpty() && line[0].unicode() < 0x80 &&
+        line[0].toUpper() != upper[0]) {
+        return false;
+    }
+    return line.first(length).toString().toUpper() == upper;
 }
 
 // The lines of a text one after the other: CR LF or a lone CR ends a line; a lone LF is part

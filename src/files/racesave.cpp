@@ -110,12 +110,11 @@ class Reader {
         }
         if (!n) {
             const QString shown = value.size() > 24 ? value.left(24) + QStringLiteral("…") : value;
-            throw Refused{
-                QStringLiteral("значение %1=%2 не помещается в %3-битное целое (%4)")
-                    .arg(key, shown)
-                    .arg(sizeof(Int) * 8)
-                    .arg(QString::fromUtf8(kOverflowName.data(), qsizetype(kOverflowName.size()))
-                             .toLower())};
+            const QString overflow =
+                QString::fromUtf8(kOverflowName.data(), qsizetype(kOverflowName.size())).toLower();
+            // One arg() for all: a value from the file may hold "%1" itself.
+            throw Refused{QStringLiteral("значение %1=%2 не помещается в %3-битное целое (%4)")
+                              .arg(key, shown, QString::number(sizeof(Int) * 8), overflow)};
         }
         return *n;
     }
@@ -160,13 +159,13 @@ std::optional<Place> mine(const Reader& r, size_t player, size_t mine)
     return x ? std::optional(Place{*x, *y}) : std::nullopt;
 }
 
-SavedRace read(const QByteArray& contents)
+// A file we can read at all: text with the section and its player count.
+void checkUsable(const QByteArray& contents, const Reader& r)
 {
     if (contents.isEmpty()) {
         throw Refused{QStringLiteral("файл пуст")};
     }
     checkText(contents);
-    const Reader r(contents);
     if (!r.hasSection()) {
         throw Refused{QStringLiteral("в файле нет раздела [Save]")};
     }
@@ -176,12 +175,15 @@ SavedRace read(const QByteArray& contents)
                       (lfOnly ? QStringLiteral(" (строки файла разделены знаком LF, а нужно CR LF)")
                               : QString())};
     }
+}
 
+// The lines every version writes.
+SavedRace readOlderLines(const Reader& r)
+{
     SavedRace race;
     race.lastColumn = r.int16(QStringLiteral("MW"));
     race.lastRow = r.int16(QStringLiteral("MH"));
-    const int count = std::clamp<int>(r.int16(QStringLiteral("NUM")), 2, 8);
-    race.players.resize(size_t(count));
+    race.players.resize(size_t(std::clamp<int>(r.int16(QStringLiteral("NUM")), 2, 8)));
     for (size_t i = 0; i < race.players.size(); ++i) {
         SavedPlayer& p = race.players[i];
         p.name = r.value(playerKey(i));
@@ -195,7 +197,11 @@ SavedRace read(const QByteArray& contents)
         p.velocity = {r.int32(playerKey(i, "CVX")), r.int32(playerKey(i, "CVY"))};
     }
     race.current = r.int16(QStringLiteral("Curg"));
+    return race;
+}
 
+void readOurKeys(const Reader& r, SavedRace& race)
+{
     for (const RaceFlag& f : kRaceFlags) {
         race.*f.field = r.givenFlag(QString::fromLatin1(f.key));
     }
@@ -211,7 +217,6 @@ SavedRace read(const QByteArray& contents)
             p.mines[m] = mine(r, i, m);
         }
     }
-    return race;
 }
 
 QString describe(const FileContents& contents)
@@ -323,8 +328,11 @@ std::optional<QString> saveRace(const QString& path, const SavedRace& race)
 RaceLoad parseRaceSave(const QByteArray& contents, const QString& path)
 {
     try {
+        const Reader r(contents);
+        checkUsable(contents, r);
         RaceLoad load;
-        load.race = read(contents);
+        load.race = readOlderLines(r);
+        readOurKeys(r, *load.race);
         return load;
     } catch (const Refused& refused) {
         return refusal(path, refused.why);

@@ -77,37 +77,31 @@ bool putBack(QFile& file, const QByteArray& old)
     return writeAt(file, 0, old) && file.resize(old.size()) && holdsExactly(file, old);
 }
 
-std::optional<QString> writeInPlace(const QString& path, const QByteArray& bytes,
-                                    const QString& whyNotAtomic)
+// Why writing in place failed, and what became of the old bytes.
+struct Failure {
+    QString cause;
+    QString outcome;
+};
+
+// Claims the room beyond the old end first: growing is where a full disk or a size limit stops
+// the write, and there the old bytes are still untouched. nullopt when there is room, else the
+// reason, with the file cut back to the old bytes.
+std::optional<Failure> makeRoom(QFile& file, const QByteArray& old, qint64 size)
 {
-    const QString inPlace = QStringLiteral("в папке нельзя создать временный файл (%1), поэтому "
-                                           "файл записывался на месте")
-                                .arg(whyNotAtomic);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
-        return QStringLiteral("в папке нельзя создать временный файл (%1), а сам файл не "
-                              "открывается для записи (%2); прежний файл не изменён")
-            .arg(whyNotAtomic, file.errorString());
+    if (size <= old.size() || writeAt(file, old.size(), QByteArray(size - old.size(), '\0'))) {
+        return std::nullopt;
     }
-    const QByteArray old = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        return inPlace + QStringLiteral(", но прежнее содержимое не прочиталось (%1); файл не "
-                                        "изменён")
-                             .arg(file.errorString());
-    }
+    const QString cause = describeFailure(file);
+    const bool kept = file.resize(old.size()) && holdsExactly(file, old);
+    return Failure{cause, kept ? QStringLiteral("прежнее содержимое сохранено")
+                               : QStringLiteral("прежнее содержимое цело, но в конце файла "
+                                                "могли остаться лишние нулевые байты")};
+}
 
-    // Growing past the old end is where a full disk or a size limit stops the write, and
-    // there the old bytes are still untouched: cut the file back and stop.
-    if (bytes.size() > old.size() &&
-        !writeAt(file, old.size(), QByteArray(bytes.size() - old.size(), '\0'))) {
-        const QString cause = describeFailure(file);
-        const bool restored = file.resize(old.size()) && holdsExactly(file, old);
-        return cause + QStringLiteral("; ") + inPlace +
-               (restored ? QStringLiteral(", и прежнее содержимое сохранено")
-                         : QStringLiteral(", прежнее содержимое цело, но в конце файла могли "
-                                          "остаться лишние нулевые байты"));
-    }
-
+// Overwrites the file, which has room enough, with bytes; on any failure the old bytes are
+// put back. nullopt on success, else the reason and whether the old bytes came back.
+std::optional<Failure> overwrite(QFile& file, const QByteArray& old, const QByteArray& bytes)
+{
     if (writeAt(file, 0, bytes) && file.resize(bytes.size()) && syncToDisk(file) &&
         holdsExactly(file, bytes)) {
         return std::nullopt;
@@ -116,10 +110,36 @@ std::optional<QString> writeInPlace(const QString& path, const QByteArray& bytes
                               ? describeFailure(file)
                               : QStringLiteral("записанный файл не совпал с тем, что записывалось");
     const bool restored = putBack(file, old) && syncToDisk(file);
-    return cause + QStringLiteral("; ") + inPlace +
-           (restored ? QStringLiteral(", и прежнее содержимое восстановлено")
-                     : QStringLiteral(", а прежнее содержимое восстановить не удалось: файл "
-                                      "может быть повреждён"));
+    return Failure{cause, restored ? QStringLiteral("прежнее содержимое восстановлено")
+                                   : QStringLiteral("прежнее содержимое восстановить не удалось, "
+                                                    "файл может быть повреждён")};
+}
+
+std::optional<QString> writeInPlace(const QString& path, const QByteArray& bytes,
+                                    const QString& whyNotAtomic)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
+        return QStringLiteral("в папке нельзя создать временный файл (%1), а сам файл не "
+                              "открывается для записи (%2); прежний файл не изменён")
+            .arg(whyNotAtomic, file.errorString());
+    }
+    const QString inPlace = QStringLiteral("в папке нельзя создать временный файл (") +
+                            whyNotAtomic + QStringLiteral("), поэтому файл записывался на месте");
+    const QByteArray old = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        return inPlace + QStringLiteral(", но прежнее содержимое не прочиталось (") +
+               file.errorString() + QStringLiteral("); файл не изменён");
+    }
+    std::optional<Failure> failure = makeRoom(file, old, bytes.size());
+    if (!failure) {
+        failure = overwrite(file, old, bytes);
+    }
+    if (failure) {
+        return failure->cause + QStringLiteral("; ") + inPlace + QStringLiteral(", и ") +
+               failure->outcome;
+    }
+    return std::nullopt;
 }
 
 } // namespace

@@ -152,6 +152,24 @@ TEST(RaceSave, EverythingWrittenIsReadBack)
     }
 }
 
+TEST(RaceSave, TheWidestRaceWeWriteIsFarBelowTheSizeRefused)
+{
+    SavedRace widest = everything();
+    widest.lastColumn = INT16_MIN;
+    widest.lastRow = INT16_MIN;
+    widest.current = INT16_MIN;
+    SavedPlayer p = widest.players[0];
+    p.name = QString(20, QChar(0x0416)); // as long as a name box allows
+    p.position = p.velocity = {INT32_MIN, INT32_MIN};
+    p.lives = p.shells = p.minesLeft = p.pigs = p.rockets = INT16_MIN;
+    p.mines = {files::Place{INT32_MIN, INT32_MIN}, files::Place{INT32_MIN, INT32_MIN}};
+    widest.players.assign(8, p);
+    const QByteArray bytes = encoded(files::raceSaveText(widest));
+    EXPECT_LT(bytes.size(), 4 * 1024);
+    EXPECT_LT(bytes.size() * 8, files::kMaxRaceSaveSize);
+    EXPECT_EQ(parsed(bytes), widest);
+}
+
 TEST(RaceSave, AReaderOfTheOlderKeysReadsTheSameRace)
 {
     const QString older = files::raceSaveText(twoPlayers());
@@ -310,6 +328,9 @@ TEST(RaceSave, UnusableFilesAreRefusedWithTheReason)
          "значение MW=40000 не помещается в 16-битное целое (переполнение)."},
         {"16 bits below", file("curg.sav", "[Save]\r\nNUM=2\r\nCurg=-32769\r\n"),
          "значение Curg=-32769 не помещается в 16-битное целое (переполнение)."},
+        {"a value that looks like a placeholder",
+         file("percent.sav", "[Save]\r\nNUM=2\r\nMW=99999%1\r\n"),
+         "значение MW=99999%1 не помещается в 16-битное целое (переполнение)."},
         {"NUM itself", file("num.sav", "[Save]\r\nNUM=32768\r\n"),
          "значение NUM=32768 не помещается в 16-битное целое (переполнение)."},
         {"32 bits", file("cx.sav", "[Save]\r\nNUM=2\r\nN2CX=2147483648\r\n"),

@@ -136,7 +136,8 @@ TEST_F(LoadRaceTest, PlayerCountTurnAndPositionsAreMadePlayable)
     start();
     const std::string file =
         writeSave("[save]\r\nMW=20\r\nMH=10\r\nNUM=12\r\nCurg=0\r\nN1=a\r\nN1A=0\r\nN2=b\r\n"
-                  "N2A=-1\r\nN2CX=2450\r\nN2CY=140\r\nN2CVX=-290\r\n");
+                  "N2A=-1\r\nN2CX=2450\r\nN2CY=140\r\nN2CVX=-290\r\n"
+                  "N1CY=2147483647\r\nN1CVX=-2147483648\r\n");
     ASSERT_TRUE(program_->LoadRace(file));
     const game::Race& race = program_->race();
     EXPECT_EQ(race.NumGamers, 8);
@@ -146,6 +147,8 @@ TEST_F(LoadRaceTest, PlayerCountTurnAndPositionsAreMadePlayable)
     EXPECT_EQ(race.G[2].CX, 2400);
     EXPECT_EQ(race.G[2].CY, 0);
     EXPECT_EQ(race.G[2].CVX, -300);
+    EXPECT_EQ(race.G[1].CY, 2147483400); // the last node that fits in 32 bits
+    EXPECT_EQ(race.G[1].CVX, -2147483400);
 }
 
 TEST_F(LoadRaceTest, AMissingOrDamagedFileLoadsNothing)
