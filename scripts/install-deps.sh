@@ -7,6 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-qpa-plugins qt6-multimedia-dev qt6-svg-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
   fonts-liberation2 fonts-dejavu-core
   # The Debian package: cpack's dependency scan and strip, and the checks of package.sh.
   dpkg-dev file binutils lintian appstream desktop-file-utils

@@ -14,13 +14,13 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-template <typename Int> Int toInt(double value)
+template <typename Int> std::optional<Int> toInt(double value)
 {
     const double rounded = roundHalfEven(value);
-    // Written so that NaN fails the test as well.
+    // Both limits of 16 and 32 bits are exact doubles. Written so that NaN fails as well.
     if (!(rounded >= double(std::numeric_limits<Int>::min()) &&
           rounded <= double(std::numeric_limits<Int>::max()))) {
-        throw OverflowError();
+        return std::nullopt;
     }
     return static_cast<Int>(rounded);
 }
@@ -90,12 +90,12 @@ double roundHalfEven(double value)
     return std::fmod(lower, 2.0) == 0.0 ? lower : lower + 1.0;
 }
 
-int16_t toInt16(double value)
+std::optional<int16_t> toInt16(double value)
 {
     return toInt<int16_t>(value);
 }
 
-int32_t toInt32(double value)
+std::optional<int32_t> toInt32(double value)
 {
     return toInt<int32_t>(value);
 }

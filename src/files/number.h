@@ -1,16 +1,14 @@
 #pragma once
 
 #include <cstdint>
-#include <stdexcept>
+#include <optional>
 #include <string_view>
 
 // How the game turns a value from a file or a text box into a number.
 namespace files {
 
-class OverflowError : public std::runtime_error {
-  public:
-    OverflowError() : std::runtime_error("Переполнение") {}
-};
+// What the game's messages call a number too large for the field it is read into.
+inline constexpr std::string_view kOverflowName = "Переполнение";
 
 // Leading spaces and tabs are skipped, then an optional sign, digits and an optional "." with
 // more digits; the first character that does not fit ends the number. No digits reads as 0.
@@ -21,8 +19,8 @@ double readNumber(std::string_view value);
 // Nearest whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
 double roundHalfEven(double value);
 
-// Rounded as roundHalfEven; OverflowError when the result does not fit.
-int16_t toInt16(double value);
-int32_t toInt32(double value);
+// Rounded as roundHalfEven; nullopt (an overflow) when the result does not fit.
+std::optional<int16_t> toInt16(double value);
+std::optional<int32_t> toInt32(double value);
 
 } // namespace files

@@ -1,9 +1,9 @@
 #include "files/settings.h"
 
-#include "files/atomicfile.h"
 #include "files/cp1251.h"
+#include "files/keyvalue.h"
 #include "files/number.h"
-#include "files/terminal.h"
+#include "files/replacefile.h"
 
 #include <algorithm>
 #include <new>
@@ -12,114 +12,225 @@ namespace files {
 
 namespace {
 
-constexpr int kNameLimit = 20; // the name boxes' maximum length
-constexpr int kMaxGamersIndex = 6;
+const QString kSection = QStringLiteral("settings");
 
-QString nameKey(int k)
-{
-    return QStringLiteral("name%1").arg(k);
-}
+struct Key;
 
-int16_t readInt16(const QString& path, const char* key)
+// How a key's value is written from the settings and read back into them. write gives
+// nullopt when the line is left out; read gives false when a number overflowed.
+struct Form {
+    std::optional<QString> (*write)(const Settings&, const Key&);
+    bool (*read)(Settings&, const Key&, const QString& value);
+};
+
+struct Key {
+    const char* name;
+    const Form& form;
+    int index = 0;                  // the name box or the seat, 0..7
+    bool Settings::*flag = nullptr; // the option of a check box
+    int readStep = 0;               // the keys are applied in this order
+    bool appended = false;          // one of ours, written after the end of the older text
+};
+
+std::optional<int16_t> int16Of(const QString& value)
 {
-    const QString value =
-        readIniValue(path, QString::fromLatin1(kSettingsSection), QString::fromLatin1(key));
     return toInt16(readNumber(value.toStdString()));
 }
 
-void applyKeys(const QString& path, DialogSettings& controls)
+QString bit(bool on)
 {
-    const QString section = QString::fromLatin1(kSettingsSection);
-    for (int k = 1; k <= 8; ++k) {
-        const QString value = readIniValue(path, section, nameKey(k));
+    return on ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+bool validScale(int scale)
+{
+    return scale == 100 || scale == 150 || scale == 200;
+}
+
+const Form kPlayerCount = {
+    [](const Settings& s, const Key&) -> std::optional<QString> {
+        return QString::number(std::clamp(s.playerCount, kMinPlayers, kMaxPlayers));
+    },
+    [](Settings& s, const Key&, const QString& value) {
+        const std::optional<int16_t> n = int16Of(value);
+        if (n) {
+            s.playerCount = (*n >= kMinPlayers && *n <= kMaxPlayers) ? *n : kMinPlayers;
+        }
+        return n.has_value();
+    },
+};
+
+const Form kName = {
+    [](const Settings& s, const Key& k) -> std::optional<QString> {
+        const QString& name = s.names[k.index];
+        return name.isEmpty() ? std::nullopt : std::optional(name);
+    },
+    [](Settings& s, const Key& k, const QString& value) {
         // A damaged line must not put into the box what the box itself refuses (a byte that
         // is no Windows-1251 character decodes to a C1 control).
-        if (value.isEmpty() || !cp1251CanHold(value)) {
-            continue;
+        if (!value.isEmpty() && cp1251CanHold(value)) {
+            s.names[k.index] = value.left(kNameLength);
         }
-        controls.names[k - 1] = value.left(kNameLimit).toStdString();
-    }
+        return true;
+    },
+};
 
-    const int16_t num = readInt16(path, "num");
-    controls.gamersIndex = (num >= 2 && num <= 8) ? num - 2 : 0;
+const Form kFlag = {
+    [](const Settings& s, const Key& k) -> std::optional<QString> { return bit(s.*k.flag); },
+    [](Settings& s, const Key& k, const QString& value) {
+        const std::optional<int16_t> n = int16Of(value);
+        if (n) {
+            s.*k.flag = *n != 0;
+        }
+        return n.has_value();
+    },
+};
 
-    controls.chkX = readInt16(path, "mes") == 0;
-    controls.chkSelTarg = readInt16(path, "sel") == 0;
-    controls.chkAdv = readInt16(path, "adv") != 0;
-    controls.chkSound = readInt16(path, "snd") != 0;
+// The file keeps these two as "off": 1 means the option is off.
+const Form kInvertedFlag = {
+    [](const Settings& s, const Key& k) -> std::optional<QString> { return bit(!(s.*k.flag)); },
+    [](Settings& s, const Key& k, const QString& value) {
+        const std::optional<int16_t> n = int16Of(value);
+        if (n) {
+            s.*k.flag = *n == 0;
+        }
+        return n.has_value();
+    },
+};
+
+// Our own keys never fail the load: a value that cannot be read takes the default.
+const Form kComputerSeat = {
+    [](const Settings& s, const Key& k) -> std::optional<QString> {
+        return s.computer[k.index] ? std::optional(bit(true)) : std::nullopt;
+    },
+    [](Settings& s, const Key& k, const QString& value) {
+        s.computer[k.index] = int16Of(value).value_or(0) != 0;
+        return true;
+    },
+};
+
+const Form kScale = {
+    [](const Settings& s, const Key&) -> std::optional<QString> {
+        return validScale(s.scale) && s.scale != 100 ? std::optional(QString::number(s.scale))
+                                                     : std::nullopt;
+    },
+    [](Settings& s, const Key&, const QString& value) {
+        const int scale = int16Of(value).value_or(0);
+        s.scale = validScale(scale) ? scale : 100;
+        return true;
+    },
+};
+
+// Every key of the file in the order it is written; readStep gives the order it is read in.
+const Key kKeys[] = {
+    {"num", kPlayerCount, 0, nullptr, 9},
+    {"name1", kName, 0, nullptr, 1},
+    {"name2", kName, 1, nullptr, 2},
+    {"name3", kName, 2, nullptr, 3},
+    {"name4", kName, 3, nullptr, 4},
+    {"name5", kName, 4, nullptr, 5},
+    {"name6", kName, 5, nullptr, 6},
+    {"name7", kName, 6, nullptr, 7},
+    {"name8", kName, 7, nullptr, 8},
+    {"adv", kFlag, 0, &Settings::extraMessages, 12},
+    {"sel", kInvertedFlag, 0, &Settings::guidance, 11},
+    {"mes", kInvertedFlag, 0, &Settings::phrases, 10},
+    {"snd", kFlag, 0, &Settings::sound, 13},
+    {"computer1", kComputerSeat, 0, nullptr, 14, true},
+    {"computer2", kComputerSeat, 1, nullptr, 15, true},
+    {"computer3", kComputerSeat, 2, nullptr, 16, true},
+    {"computer4", kComputerSeat, 3, nullptr, 17, true},
+    {"computer5", kComputerSeat, 4, nullptr, 18, true},
+    {"computer6", kComputerSeat, 5, nullptr, 19, true},
+    {"computer7", kComputerSeat, 6, nullptr, 20, true},
+    {"computer8", kComputerSeat, 7, nullptr, 21, true},
+    {"scale", kScale, 0, nullptr, 22, true},
+};
+
+std::array<const Key*, std::size(kKeys)> inReadOrder()
+{
+    std::array<const Key*, std::size(kKeys)> order{};
+    std::transform(std::begin(kKeys), std::end(kKeys), order.begin(),
+                   [](const Key& k) { return &k; });
+    std::sort(order.begin(), order.end(),
+              [](const Key* a, const Key* b) { return a->readStep < b->readStep; });
+    return order;
+}
+
+QString loadError(std::string_view description)
+{
+    return QStringLiteral("Ошибка при чтении данных. \r\n\r\nОписание ошибки: ") +
+           QString::fromUtf8(description.data(), qsizetype(description.size()));
 }
 
 } // namespace
 
-LoadOutcome LoadSettings(const std::string& path, DialogSettings& controls)
+std::optional<QString> applySettingsText(const QByteArray& contents, Settings& settings)
 {
-    LoadOutcome outcome;
-    if (!FileExists(path)) {
+    const QString text = fromCp1251(contents);
+    for (const Key* key : inReadOrder()) {
+        const QString value = findValue(text, kSection, QString::fromLatin1(key->name));
+        if (!key->form.read(settings, *key, value)) {
+            return loadError(kOverflowName);
+        }
+    }
+    return std::nullopt;
+}
+
+SettingsLoad loadSettings(const QString& path, Settings& settings)
+{
+    SettingsLoad outcome;
+    if (!isPlainFile(path)) {
         return outcome;
     }
-    const QString qpath = QString::fromStdString(path);
-    if (!readTextFile(qpath)) {
+    const FileContents contents = readTextFile(path);
+    if (contents.failure) {
         return outcome;
     }
     outcome.fileFound = true;
-
-    std::string description;
     try {
-        applyKeys(qpath, controls);
-        return outcome;
-    } catch (const OverflowError& e) {
-        description = e.what();
+        outcome.error = applySettingsText(contents.bytes, settings);
     } catch (const std::bad_alloc&) {
-        description = "Недостаточно памяти";
+        outcome.error = loadError("Недостаточно памяти");
     }
-    outcome.error = "Ошибка при чтении данных. \r\n\r\nОписание ошибки: " + description;
     return outcome;
 }
 
-std::string buildSettingsText(const DialogSettings& controls)
+QString settingsText(const Settings& settings)
 {
-    const int num = 2 + std::clamp(controls.gamersIndex, 0, kMaxGamersIndex);
-    std::string text = "[settings]\r\n";
-    text += "num=" + std::to_string(num) + "\r\n";
-    for (int k = 1; k <= 8; ++k) {
-        const std::string& name = controls.names[k - 1];
-        if (!name.empty()) {
-            text += "name" + std::to_string(k) + "=" + name + "\r\n";
+    QString older = QStringLiteral("[settings]\r\n");
+    QString ours;
+    for (const Key& key : kKeys) {
+        if (const std::optional<QString> value = key.form.write(settings, key)) {
+            (key.appended ? ours : older) +=
+                QLatin1String(key.name) + QLatin1Char('=') + *value + QStringLiteral("\r\n");
         }
     }
-    text += std::string("adv=") + (controls.chkAdv ? "1" : "0") + "\r\n";
-    text += std::string("sel=") + (controls.chkSelTarg ? "0" : "1") + "\r\n";
-    text += std::string("mes=") + (controls.chkX ? "0" : "1") + "\r\n";
-    text += std::string("snd=") + (controls.chkSound ? "1" : "0") + "\r\n\r\n";
-    text += "\r\n";
-    return text;
+    // The older text ends with a blank line after "snd=" and one more line end.
+    return older + QStringLiteral("\r\n\r\n") + ours;
 }
 
-std::optional<std::string> SaveSettings(const std::string& path, const DialogSettings& controls)
+std::optional<QString> saveSettings(const QString& path, const Settings& settings)
 {
-    const QString qpath = QString::fromStdString(path);
-    const auto failure = [&qpath](const QString& reason) {
-        return (QStringLiteral("Не удалось сохранить настройки в файл ") + qpath +
-                QStringLiteral(": ") + reason)
-            .toStdString();
+    const auto failure = [&path](const QString& reason) {
+        return QStringLiteral("Не удалось сохранить настройки в файл ") + path +
+               QStringLiteral(": ") + reason;
     };
-
     // A name the file cannot hold would come back as something else, and a line break in it
     // would forge keys; keep the old file instead.
-    for (int k = 1; k <= 8; ++k) {
-        if (!cp1251CanHold(QString::fromStdString(controls.names[k - 1]))) {
+    for (int k = 0; k < kMaxPlayers; ++k) {
+        if (!cp1251CanHold(settings.names[k])) {
             return failure(
                 QStringLiteral("имя игрока %1 содержит знаки, которые нельзя записать в файл")
-                    .arg(k));
+                    .arg(k + 1));
         }
     }
     bool encoded = false;
-    const QByteArray bytes =
-        toCp1251(QString::fromStdString(buildSettingsText(controls)), &encoded);
+    const QByteArray bytes = toCp1251(settingsText(settings), &encoded);
     if (!encoded) {
         return failure(QStringLiteral("текст нельзя записать в кодировке Windows-1251"));
     }
-    if (const std::optional<QString> reason = writeFileAtomically(qpath, bytes)) {
+    if (const std::optional<QString> reason = replaceFile(path, bytes)) {
         return failure(*reason);
     }
     return std::nullopt;

@@ -1,37 +1,60 @@
 #pragma once
 
+#include <QByteArray>
+#include <QString>
+
 #include <array>
 #include <optional>
-#include <string>
 
-// The settings file: the new-race dialog's choices from one run to the next.
+// The settings file "tolbix.cfg": the new-race dialog's choices from one run to the next.
+//
+// The file is one section, "[settings]": "num=" (2..8), "name1=".."name8=" (only the boxes
+// that are not empty), "adv=", "sel=" (inverted), "mes=" (inverted), "snd=", a blank line and
+// one more CR LF. After that come keys of our own, each only when it differs from its default,
+// so a file with only human players at 100 % is exactly what older versions wrote:
+// "computer1=1".."computer8=1" for a seat played by the computer, "scale=150" or "scale=200".
 namespace files {
 
-inline constexpr const char* kSettingsSection = "settings";
+inline constexpr int kMinPlayers = 2;
+inline constexpr int kMaxPlayers = 8;
+inline constexpr int kNameLength = 20; // the name boxes hold this many characters
 
-struct DialogSettings {               // the new-race dialog's controls that the file keeps
-    int gamersIndex = 0;              // selected opGamers button, 0..6 (2..8 players)
-    std::array<std::string, 8> names; // txt(0..7), UTF-8
-    bool chkX = true, chkSelTarg = true, chkSound = true, chkAdv = false;
+struct Settings {
+    int playerCount = kMinPlayers;               // 2..8
+    std::array<QString, kMaxPlayers> names;      // the name boxes; an empty box is not written
+    bool phrases = true;                         // funny phrases when a player is knocked out
+    bool guidance = true;                        // the frame that shows the possible moves
+    bool sound = true;                           // the fanfare for the winner
+    bool extraMessages = false;                  // extra messages and confirmations
+    std::array<bool, kMaxPlayers> computer = {}; // seat played by the computer
+    int scale = 100;                             // board scale in percent: 100, 150 or 200
 
-    friend bool operator==(const DialogSettings&, const DialogSettings&) = default;
+    friend bool operator==(const Settings&, const Settings&) = default;
 };
 
-struct LoadOutcome {
-    bool fileFound = false;           // false: nothing was read; the caller then sets SoundOn true
-    std::optional<std::string> error; // the full text for the error box when a step failed
+// Applies the keys of a settings text (the file's bytes) to settings, one after the other as
+// the game always has: the names, then num, mes, sel, adv, snd, then our own keys. A missing
+// key reads as 0 (a missing name keeps its box), num outside 2..8 as 2. A name that the boxes
+// would refuse (a control character, a byte that is no Windows-1251 character) keeps its box;
+// a longer one is cut to 20 characters. A computer value or scale that cannot be read takes
+// its default. A number too large for 16 bits stops at its key: the earlier keys stay applied
+// and the text for the error box is returned.
+std::optional<QString> applySettingsText(const QByteArray& contents, Settings& settings);
+
+struct SettingsLoad {
+    bool fileFound = false;       // false: nothing was read; the game then turns the sound on
+    std::optional<QString> error; // the full text for the error box when a key failed
 };
 
-// Applies the file's keys to controls one step after the other; a failing step leaves the
-// earlier changes in place and skips the rest. A file that cannot be used at all (hidden, a
-// directory, too large, unreadable) counts as missing.
-LoadOutcome LoadSettings(const std::string& path, DialogSettings& controls);
+// applySettingsText on the file. A file that cannot be used at all (missing, hidden, a folder,
+// larger than 1 MiB, unreadable) counts as missing.
+SettingsLoad loadSettings(const QString& path, Settings& settings);
 
-// The file's text in UTF-8 with CR LF line ends.
-std::string buildSettingsText(const DialogSettings& controls);
+// The file's text, CR LF line ends. Every name must pass cp1251CanHold to be written.
+QString settingsText(const Settings& settings);
 
-// Replaces the file at once (temporary file, then rename), so a failure keeps the old one.
-// nullopt on success, else a description of the failure for a message box.
-std::optional<std::string> SaveSettings(const std::string& path, const DialogSettings& controls);
+// Writes the file in Windows-1251 (see replaceFile), or refuses a name the file cannot hold
+// and keeps the old file. nullopt on success, else the message naming the file and the cause.
+std::optional<QString> saveSettings(const QString& path, const Settings& settings);
 
 } // namespace files

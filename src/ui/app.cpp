@@ -21,7 +21,7 @@ namespace ui {
 
 namespace {
 
-constexpr const char* kSettingsFile = "tolbix.cfg";
+const QString kSettingsFile = QStringLiteral("tolbix.cfg");
 
 // The room a board has in a maximised window on the screen the dialog is on.
 game::BoardRoom roomNear(const QWidget* near, double scale)
@@ -95,13 +95,14 @@ NewRaceDialog* App::ensureDialog()
     connect(d, &NewRaceDialog::exitRequested, this, &App::exitSequence);
 
     d->setCursor(Qt::WaitCursor);
-    files::DialogSettings controls = d->settings();
-    const files::LoadOutcome loaded = files::LoadSettings(kSettingsFile, controls);
+    files::Settings controls = d->settings();
+    const files::SettingsLoad loaded = files::loadSettings(kSettingsFile, controls);
     d->applySettings(controls);
     d->unsetCursor();
     if (loaded.error) {
         // Owned by nobody: the splash may close while it is being read.
-        openBox(nullptr, {game::Icon::Critical, *loaded.error, game::Buttons::Ok, {}});
+        const game::Box box{game::Icon::Critical, loaded.error->toStdString(), game::Buttons::Ok, {}};
+        openBox(nullptr, box);
     }
     return d;
 }
@@ -242,7 +243,7 @@ void App::saveSettingsAndQuit()
 {
     NewRaceDialog* d = ensureDialog();
     d->setCursor(Qt::WaitCursor);
-    const std::optional<std::string> failed = files::SaveSettings(kSettingsFile, d->settings());
+    const std::optional<QString> failed = files::saveSettings(kSettingsFile, d->settings());
     d->unsetCursor();
     // The program ends at once: no other window's closing steps run.
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -252,8 +253,8 @@ void App::saveSettingsAndQuit()
     }
     if (failed) {
         exiting_ = true;
-        openBox(d, {game::Icon::Critical, *failed, game::Buttons::Ok, {}},
-                [this](game::Answer) { emit finished(); });
+        const game::Box box{game::Icon::Critical, failed->toStdString(), game::Buttons::Ok, {}};
+        openBox(d, box, [this](game::Answer) { emit finished(); });
         return;
     }
     emit finished();

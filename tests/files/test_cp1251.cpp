@@ -1,5 +1,7 @@
 #include "files/cp1251.h"
 
+#include "filehelpers.h" // prints QString in failures, the same in every test file
+
 #include <gtest/gtest.h>
 
 using files::cp1251CanHold;

@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 
-using files::OverflowError;
 using files::readNumber;
 using files::toInt16;
 using files::toInt32;
@@ -90,10 +89,10 @@ TEST(Number, ToInt16RoundsHalvesToEvenAndChecksTheRange)
         {INFINITY, std::nullopt},
     };
     for (const IntCase& c : cases) {
-        if (c.rounded) {
-            EXPECT_EQ(toInt16(c.value), *c.rounded) << c.value;
-        } else {
-            EXPECT_THROW(toInt16(c.value), OverflowError) << c.value;
+        const std::optional<int16_t> n = toInt16(c.value);
+        EXPECT_EQ(n.has_value(), c.rounded.has_value()) << c.value;
+        if (n && c.rounded) {
+            EXPECT_EQ(*n, *c.rounded) << c.value;
         }
     }
 }
@@ -111,10 +110,10 @@ TEST(Number, ToInt32ChecksItsOwnRange)
         {4.5, 4},
     };
     for (const IntCase& c : cases) {
-        if (c.rounded) {
-            EXPECT_EQ(toInt32(c.value), *c.rounded) << c.value;
-        } else {
-            EXPECT_THROW(toInt32(c.value), OverflowError) << c.value;
+        const std::optional<int32_t> n = toInt32(c.value);
+        EXPECT_EQ(n.has_value(), c.rounded.has_value()) << c.value;
+        if (n && c.rounded) {
+            EXPECT_EQ(*n, *c.rounded) << c.value;
         }
     }
 }
@@ -123,19 +122,16 @@ TEST(Number, TextToIntegerAsTheFilesUseIt)
 {
     EXPECT_EQ(toInt16(readNumber("2.5")), 2);
     EXPECT_EQ(toInt16(readNumber("3.5")), 4);
-    EXPECT_THROW(toInt16(readNumber("40000")), OverflowError);
-    EXPECT_THROW(toInt16(readNumber(std::string(400, '9'))), OverflowError);
-    EXPECT_THROW(toInt32(readNumber("-" + std::string(400, '9'))), OverflowError);
+    EXPECT_EQ(toInt16(readNumber("40000")), std::nullopt);
+    EXPECT_EQ(toInt16(readNumber(std::string(400, '9'))), std::nullopt);
+    EXPECT_EQ(toInt32(readNumber("-" + std::string(400, '9'))), std::nullopt);
     EXPECT_EQ(toInt32(readNumber("2147483647")), 2147483647);
-    EXPECT_THROW(toInt32(readNumber("2147483648")), OverflowError);
-}
-
-TEST(Number, OverflowNamesItself)
-{
-    try {
-        toInt16(1e6);
-        FAIL() << "no overflow";
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "Переполнение");
-    }
+    EXPECT_EQ(toInt32(readNumber("2147483647.49")), 2147483647);
+    EXPECT_EQ(toInt32(readNumber("2147483647.5")), std::nullopt);
+    EXPECT_EQ(toInt32(readNumber("2147483648")), std::nullopt);
+    EXPECT_EQ(toInt32(readNumber("-2147483648")), INT32_MIN);
+    EXPECT_EQ(toInt32(readNumber("-2147483648.5")), INT32_MIN); // the half goes to the even one
+    EXPECT_EQ(toInt32(readNumber("-2147483649")), std::nullopt);
+    EXPECT_EQ(toInt16(readNumber("-32768")), INT16_MIN);
+    EXPECT_EQ(toInt16(readNumber("-32769")), std::nullopt);
 }

@@ -2,68 +2,71 @@
 
 #include "filehelpers.h"
 #include "files/cp1251.h"
-#include "files/terminal.h"
+#include "files/keyvalue.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <ostream>
 #include <random>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace files {
-void PrintTo(const DialogSettings& s, std::ostream* os)
+void PrintTo(const Settings& s, std::ostream* os)
 {
-    *os << "{gamers " << s.gamersIndex << ", names";
-    for (const std::string& name : s.names) {
-        *os << " \"" << name << '"';
+    *os << "{players " << s.playerCount << ", names";
+    for (const QString& name : s.names) {
+        *os << " \"" << name.toStdString() << '"';
     }
-    *os << ", X " << s.chkX << ", SelTarg " << s.chkSelTarg << ", Sound " << s.chkSound << ", Adv "
-        << s.chkAdv << '}';
+    *os << ", phrases " << s.phrases << ", guidance " << s.guidance << ", sound " << s.sound
+        << ", extra " << s.extraMessages << ", computer";
+    for (const bool c : s.computer) {
+        *os << ' ' << c;
+    }
+    *os << ", scale " << s.scale << '}';
 }
 } // namespace files
 
-using files::buildSettingsText;
-using files::DialogSettings;
-using files::LoadOutcome;
-using files::LoadSettings;
-using files::SaveSettings;
+using files::loadSettings;
+using files::saveSettings;
+using files::Settings;
+using files::SettingsLoad;
+using files::settingsText;
 
 namespace {
 
-const char* const kOverflowMessage =
-    "Ошибка при чтении данных. \r\n\r\nОписание ошибки: Переполнение";
+const QString kOverflowMessage = "Ошибка при чтении данных. \r\n\r\nОписание ошибки: Переполнение";
 
 // What the dialog holds before the file is read: the nicknames it is created with.
-DialogSettings defaults()
+Settings defaults()
 {
-    DialogSettings s;
+    Settings s;
     s.names = {"Шумахер", "Баранкин", "Ёжик", "Гонщик", "Колобок", "Пилот", "Торпеда", "Шустрик"};
     return s;
 }
 
 // Differs from defaults() and from what a file of zeros gives, so that every control the
 // loader leaves alone is visible.
-DialogSettings unusual()
+Settings unusual()
 {
-    DialogSettings s;
-    s.gamersIndex = 4;
+    Settings s;
+    s.playerCount = 6;
     s.names = {"d1", "d2", "d3", "d4", "d5", "d6", "d7", "d8"};
-    s.chkX = false;
-    s.chkSelTarg = false;
-    s.chkSound = true;
-    s.chkAdv = true;
+    s.phrases = false;
+    s.guidance = false;
+    s.sound = true;
+    s.extraMessages = true;
+    s.computer[1] = true;
+    s.scale = 200;
     return s;
 }
 
-QByteArray encoded(const std::string& utf8)
+QByteArray encoded(const QString& text)
 {
     bool ok = false;
-    const QByteArray bytes = files::toCp1251(QString::fromStdString(utf8), &ok);
+    const QByteArray bytes = files::toCp1251(text, &ok);
     EXPECT_TRUE(ok);
     return bytes;
 }
@@ -74,27 +77,27 @@ TEST(SettingsText, ExactBytes)
 {
     struct Case {
         const char* what;
-        DialogSettings controls;
+        Settings controls;
         QByteArray expected;
     };
-    DialogSettings example; // three players, two names, phrases off
-    example.gamersIndex = 1;
+    Settings example; // three players, two names, phrases off
+    example.playerCount = 3;
     example.names[0] = "Аня";
     example.names[1] = "Боб";
-    example.chkX = false;
+    example.phrases = false;
 
-    DialogSettings mixed;
-    mixed.gamersIndex = 3;
+    Settings mixed;
+    mixed.playerCount = 5;
     mixed.names = {"Вася", "", "Петя=Кот", "  Ёжик", "", "", "", "Zz  "};
-    mixed.chkX = false;
-    mixed.chkAdv = true;
+    mixed.phrases = false;
+    mixed.extraMessages = true;
 
-    DialogSettings flipped;
-    flipped.gamersIndex = 6;
-    flipped.chkX = false;
-    flipped.chkSelTarg = false;
-    flipped.chkSound = false;
-    flipped.chkAdv = true;
+    Settings flipped;
+    flipped.playerCount = 8;
+    flipped.phrases = false;
+    flipped.guidance = false;
+    flipped.sound = false;
+    flipped.extraMessages = true;
 
     const Case cases[] = {
         {"example", example,
@@ -104,50 +107,137 @@ TEST(SettingsText, ExactBytes)
          "[settings]\r\nnum=5\r\nname1=\xC2\xE0\xF1\xFF\r\nname3=\xCF\xE5\xF2\xFF=\xCA\xEE\xF2\r\n"
          "name4=  \xA8\xE6\xE8\xEA\r\nname8=Zz  \r\n"
          "adv=1\r\nsel=0\r\nmes=1\r\nsnd=1\r\n\r\n\r\n"},
-        {"no names", DialogSettings{},
+        {"no names", Settings{},
          "[settings]\r\nnum=2\r\nadv=0\r\nsel=0\r\nmes=0\r\nsnd=1\r\n\r\n\r\n"},
         {"flipped", flipped, "[settings]\r\nnum=8\r\nadv=1\r\nsel=1\r\nmes=1\r\nsnd=0\r\n\r\n\r\n"},
     };
     Scratch scratch;
     for (const Case& c : cases) {
-        EXPECT_EQ(encoded(buildSettingsText(c.controls)), c.expected) << c.what;
-        const std::string path = scratch.path("tolbix.cfg");
-        ASSERT_EQ(SaveSettings(path, c.controls), std::nullopt) << c.what;
+        EXPECT_EQ(encoded(settingsText(c.controls)), c.expected) << c.what;
+        const QString path = scratch.path("tolbix.cfg");
+        ASSERT_EQ(saveSettings(path, c.controls), std::nullopt) << c.what;
         EXPECT_EQ(scratch.read("tolbix.cfg"), c.expected) << c.what;
+    }
+}
+
+TEST(SettingsText, OurKeysFollowTheOlderTextOnlyWhenTheyAreNotTheDefault)
+{
+    const QByteArray older = "[settings]\r\nnum=3\r\nname1=\xC0\xED\xFF\r\n"
+                             "adv=0\r\nsel=0\r\nmes=0\r\nsnd=1\r\n\r\n\r\n";
+    struct Case {
+        const char* what;
+        std::array<bool, 8> computer;
+        int scale;
+        QByteArray ours;
+    };
+    const Case cases[] = {
+        {"humans at 100 %", {}, 100, ""},
+        {"two computers",
+         {false, false, true, false, false, false, false, true},
+         100,
+         "computer3=1\r\ncomputer8=1\r\n"},
+        {"all computers at 150 %",
+         {true, true, true, true, true, true, true, true},
+         150,
+         "computer1=1\r\ncomputer2=1\r\ncomputer3=1\r\ncomputer4=1\r\ncomputer5=1\r\n"
+         "computer6=1\r\ncomputer7=1\r\ncomputer8=1\r\nscale=150\r\n"},
+        {"200 %", {}, 200, "scale=200\r\n"},
+        {"a scale the game does not have is written as 100 %", {}, 120, ""},
+    };
+    Scratch scratch;
+    for (const Case& c : cases) {
+        Settings s;
+        s.playerCount = 3;
+        s.names[0] = "Аня";
+        s.computer = c.computer;
+        s.scale = c.scale;
+        EXPECT_EQ(encoded(settingsText(s)), older + c.ours) << c.what;
+
+        // What an older version reads from the file is what it reads from its own.
+        const QString ours = scratch.write("ours.cfg", older + c.ours);
+        const QString theirs = scratch.write("theirs.cfg", older);
+        for (const char* key : {"num", "name1", "name2", "name3", "name4", "name5", "name6",
+                                "name7", "name8", "adv", "sel", "mes", "snd"}) {
+            EXPECT_EQ(
+                files::readValue(ours, QStringLiteral("settings"), QString::fromLatin1(key)),
+                files::readValue(theirs, QStringLiteral("settings"), QString::fromLatin1(key)))
+                << c.what << ": " << key;
+        }
+    }
+}
+
+TEST(Settings, OurKeysAreRead)
+{
+    struct Case {
+        const char* keys;
+        std::array<bool, 8> computer;
+        int scale;
+    };
+    const std::array<bool, 8> humans = {};
+    const Case cases[] = {
+        {"computer1=1\r\ncomputer8=1\r\nscale=200\r\n",
+         {true, false, false, false, false, false, false, true},
+         200},
+        {"computer2=0\r\n", humans, 100},
+        {"computer3=-1\r\n", {false, false, true, false, false, false, false, false}, 100},
+        {"COMPUTER4=1\r\nScale=150\r\n",
+         {false, false, false, true, false, false, false, false},
+         150},
+        {"computer9=1\r\ncomputer10=1\r\n", humans, 100},
+        {"computer5=99999\r\nscale=99999\r\n", humans, 100}, // no error: the defaults
+        {"scale=150.4\r\n", humans, 150},
+        {"scale=120\r\n", humans, 100},
+        {"scale=-150\r\n", humans, 100},
+        {"scale=abc\r\n", humans, 100},
+        {"scale=\r\n", humans, 100},
+        {"scale=100\r\n", humans, 100},
+    };
+    Scratch scratch;
+    for (const Case& c : cases) {
+        const QString path = scratch.write(
+            "tolbix.cfg", QByteArray("[settings]\r\nnum=3\r\nsnd=1\r\n\r\n\r\n") + c.keys);
+        Settings s = unusual();
+        const SettingsLoad outcome = loadSettings(path, s);
+        EXPECT_EQ(outcome.error, std::nullopt) << c.keys;
+        EXPECT_EQ(s.computer, c.computer) << c.keys;
+        EXPECT_EQ(s.scale, c.scale) << c.keys;
+        EXPECT_EQ(s.playerCount, 3) << c.keys;
     }
 }
 
 TEST(Settings, RoundTrip)
 {
-    DialogSettings saved;
-    saved.gamersIndex = 3;
+    Settings saved;
+    saved.playerCount = 5;
     saved.names = {"Вася", "", "Петя=Кот", "  Ёжик", "", "", "ровно двадцать знако", "Zz  "};
-    saved.chkX = false;
-    saved.chkSelTarg = false;
-    saved.chkSound = false;
-    saved.chkAdv = true;
+    saved.phrases = false;
+    saved.guidance = false;
+    saved.sound = false;
+    saved.extraMessages = true;
+    saved.computer = {false, true, false, false, true, false, false, false};
+    saved.scale = 150;
 
     Scratch scratch;
-    const std::string path = scratch.path("tolbix.cfg");
-    ASSERT_EQ(SaveSettings(path, saved), std::nullopt);
+    const QString path = scratch.path("tolbix.cfg");
+    ASSERT_EQ(saveSettings(path, saved), std::nullopt);
 
-    DialogSettings loaded = defaults();
-    const LoadOutcome outcome = LoadSettings(path, loaded);
+    Settings loaded = defaults();
+    const SettingsLoad outcome = loadSettings(path, loaded);
     EXPECT_TRUE(outcome.fileFound);
     EXPECT_EQ(outcome.error, std::nullopt);
 
-    DialogSettings expected = saved;
+    Settings expected = saved;
     for (size_t i = 0; i < expected.names.size(); ++i) {
-        if (expected.names[i].empty()) {
+        if (expected.names[i].isEmpty()) {
             expected.names[i] = defaults().names[i]; // an empty box is not written
         }
     }
     EXPECT_EQ(loaded, expected);
 
     // Saving what was loaded and loading it again changes nothing.
-    ASSERT_EQ(SaveSettings(path, loaded), std::nullopt);
-    DialogSettings again = unusual();
-    LoadSettings(path, again);
+    ASSERT_EQ(saveSettings(path, loaded), std::nullopt);
+    Settings again = unusual();
+    loadSettings(path, again);
     EXPECT_EQ(again, loaded);
 }
 
@@ -155,19 +245,19 @@ TEST(Settings, NothingUsableToReadKeepsEveryControl)
 {
     Scratch scratch;
     ASSERT_TRUE(QDir(scratch.dir()).mkdir("folder.cfg"));
-    ASSERT_EQ(mkfifo(scratch.path("pipe.cfg").c_str(), 0600), 0);
+    ASSERT_EQ(mkfifo(QFile::encodeName(scratch.path("pipe.cfg")).constData(), 0600), 0);
     const QByteArray good = "[settings]\r\nnum=8\r\nname1=x\r\nsnd=0\r\n";
 
-    const std::string paths[] = {
+    const QString paths[] = {
         scratch.path("missing.cfg"),
         scratch.path("folder.cfg"),
         scratch.path("pipe.cfg"),
         scratch.write(".tolbix.cfg", good),
         scratch.write("huge.cfg", good + QByteArray(files::kMaxTextFileSize, '\n')),
     };
-    for (const std::string& path : paths) {
-        DialogSettings controls = unusual();
-        const LoadOutcome outcome = LoadSettings(path, controls);
+    for (const QString& path : paths) {
+        Settings controls = unusual();
+        const SettingsLoad outcome = loadSettings(path, controls);
         EXPECT_FALSE(outcome.fileFound) << path;
         EXPECT_EQ(outcome.error, std::nullopt) << path;
         EXPECT_EQ(controls, unusual()) << path;
@@ -179,15 +269,15 @@ TEST(Settings, LoadAppliesEachKey)
     struct Case {
         const char* what;
         QByteArray file;
-        void (*expect)(DialogSettings&); // applied to unusual()
+        void (*expect)(Settings&); // applied to unusual()
     };
     // A missing key reads as 0: two players, phrases and frame on, extra messages and sound off.
-    const auto zeros = [](DialogSettings& s) {
-        s.gamersIndex = 0;
-        s.chkX = true;
-        s.chkSelTarg = true;
-        s.chkAdv = false;
-        s.chkSound = false;
+    const auto zeros = [](Settings& s) {
+        s.playerCount = 2;
+        s.phrases = true;
+        s.guidance = true;
+        s.extraMessages = false;
+        s.sound = false;
     };
     const Case cases[] = {
         {"header only", "[settings]\r\n", zeros},
@@ -195,67 +285,69 @@ TEST(Settings, LoadAppliesEachKey)
         {"LF line ends", "[settings]\nnum=5\nname1=x\nsnd=1\n", zeros},
         {"keys above the header", "num=5\r\nname1=x\r\nsnd=1\r\n[settings]\r\n", zeros},
         {"all on", "[settings]\r\nnum=4\r\nadv=1\r\nsel=0\r\nmes=0\r\nsnd=1\r\n",
-         [](DialogSettings& s) {
-             s.gamersIndex = 2;
-             s.chkX = true;
-             s.chkSelTarg = true;
-             s.chkAdv = true;
-             s.chkSound = true;
+         [](Settings& s) {
+             s.playerCount = 4;
+             s.phrases = true;
+             s.guidance = true;
+             s.extraMessages = true;
+             s.sound = true;
          }},
         {"any non-zero counts", "[settings]\r\nnum=7\r\nadv=-1\r\nsel=2\r\nmes=abc\r\nsnd=0.4\r\n",
-         [](DialogSettings& s) {
-             s.gamersIndex = 5;
-             s.chkX = true;
-             s.chkSelTarg = false;
-             s.chkAdv = true;
-             s.chkSound = false;
+         [](Settings& s) {
+             s.playerCount = 7;
+             s.phrases = true;
+             s.guidance = false;
+             s.extraMessages = true;
+             s.sound = false;
          }},
         {"names",
          "[settings]\r\nname1=\xC2\xE0\xF1\xFF\r\nname2=\r\nname4=   \r\nname8=a=b\r\n"
          "name10=wrong\r\n",
-         [](DialogSettings& s) {
+         [](Settings& s) {
              s.names[0] = "Вася";
              s.names[3] = "   ";
              s.names[7] = "a=b";
-             s.gamersIndex = 0;
-             s.chkX = true;
-             s.chkSelTarg = true;
-             s.chkAdv = false;
-             s.chkSound = false;
+             s.playerCount = 2;
+             s.phrases = true;
+             s.guidance = true;
+             s.extraMessages = false;
+             s.sound = false;
          }},
         {"long names are cut to twenty characters",
          "[settings]\r\nname1=12345678901234567890abc\r\n"
          "name2=\xC0\xC1\xC2\xC3\xC4\xC5\xC6\xC7\xC8\xC9\xCA\xCB\xCC\xCD\xCE\xCF\xD0\xD1\xD2\xD3"
          "\xD4\xD5\r\n",
-         [](DialogSettings& s) {
+         [](Settings& s) {
              s.names[0] = "12345678901234567890";
              s.names[1] = "АБВГДЕЖЗИЙКЛМНОПРСТУ";
-             s.gamersIndex = 0;
-             s.chkX = true;
-             s.chkSelTarg = true;
-             s.chkAdv = false;
-             s.chkSound = false;
+             s.playerCount = 2;
+             s.phrases = true;
+             s.guidance = true;
+             s.extraMessages = false;
+             s.sound = false;
          }},
         {"damaged names keep the box's text",
          bytes("[settings]\r\nname1=ab\x98"
                "cd\r\nname2=a\x01"
                "b\r\nname3=a\tb\r\nname4=a\0b\r\nname5=a\nb\r\nname6=ok\r\nnum=3\r\n"),
-         [](DialogSettings& s) {
+         [](Settings& s) {
              s.names[5] = "ok";
-             s.gamersIndex = 1;
-             s.chkX = true;
-             s.chkSelTarg = true;
-             s.chkAdv = false;
-             s.chkSound = false;
+             s.playerCount = 3;
+             s.phrases = true;
+             s.guidance = true;
+             s.extraMessages = false;
+             s.sound = false;
          }},
     };
     Scratch scratch;
     for (const Case& c : cases) {
-        const std::string path = scratch.write("tolbix.cfg", c.file);
-        DialogSettings controls = unusual();
-        const LoadOutcome outcome = LoadSettings(path, controls);
-        DialogSettings expected = unusual();
+        const QString path = scratch.write("tolbix.cfg", c.file);
+        Settings controls = unusual();
+        const SettingsLoad outcome = loadSettings(path, controls);
+        Settings expected = unusual();
         c.expect(expected);
+        expected.computer = {}; // none of these files has our keys: every seat human, at 100 %
+        expected.scale = 100;
         EXPECT_TRUE(outcome.fileFound) << c.what;
         EXPECT_EQ(outcome.error, std::nullopt) << c.what;
         EXPECT_EQ(controls, expected) << c.what;
@@ -266,19 +358,19 @@ TEST(Settings, PlayerCount)
 {
     struct Case {
         const char* num;
-        int gamersIndex;
+        int playerCount;
     };
-    const Case cases[] = {{"9", 0},   {"1", 0},   {"0", 0},    {"abc", 0},  {"", 0},
-                          {"8", 6},   {"2", 0},   {"5", 3},    {"-3", 0},   {" 7", 5},
-                          {"3.5", 2}, {"2.5", 0}, {"6abc", 4}, {"32767", 0}};
+    const Case cases[] = {{"9", 2},   {"1", 2},   {"0", 2},    {"abc", 2},  {"", 2},
+                          {"8", 8},   {"2", 2},   {"5", 5},    {"-3", 2},   {" 7", 7},
+                          {"3.5", 4}, {"2.5", 2}, {"6abc", 6}, {"32767", 2}};
     Scratch scratch;
     for (const Case& c : cases) {
-        const std::string path =
+        const QString path =
             scratch.write("tolbix.cfg", QByteArray("[settings]\r\nnum=") + c.num + "\r\n");
-        DialogSettings controls = unusual();
-        const LoadOutcome outcome = LoadSettings(path, controls);
+        Settings controls = unusual();
+        const SettingsLoad outcome = loadSettings(path, controls);
         EXPECT_EQ(outcome.error, std::nullopt) << c.num;
-        EXPECT_EQ(controls.gamersIndex, c.gamersIndex) << c.num;
+        EXPECT_EQ(controls.playerCount, c.playerCount) << c.num;
     }
 }
 
@@ -295,28 +387,29 @@ TEST(Settings, OverflowStopsTheRemainingSteps)
         for (const int i : {0, 3, 2, 1, 4}) {
             file += QByteArray(order[i]) + "=" + (i == failing ? "40000" : value[i]) + "\r\n";
         }
-        const std::string path = scratch.write("tolbix.cfg", file);
+        file += "\r\n\r\ncomputer1=1\r\nscale=150\r\n"; // ours come last: always skipped
+        const QString path = scratch.write("tolbix.cfg", file);
 
-        DialogSettings controls = unusual();
-        const LoadOutcome outcome = LoadSettings(path, controls);
+        Settings controls = unusual();
+        const SettingsLoad outcome = loadSettings(path, controls);
 
-        DialogSettings expected = unusual();
+        Settings expected = unusual();
         expected.names[0] = "Вася";
         expected.names[4] = "Зоя";
         if (failing > 0) {
-            expected.gamersIndex = 1;
+            expected.playerCount = 3;
         }
         if (failing > 1) {
-            expected.chkX = true;
+            expected.phrases = true;
         }
         if (failing > 2) {
-            expected.chkSelTarg = true;
+            expected.guidance = true;
         }
         if (failing > 3) {
-            expected.chkAdv = false;
+            expected.extraMessages = false;
         }
         EXPECT_TRUE(outcome.fileFound) << order[failing];
-        EXPECT_EQ(outcome.error, std::optional<std::string>(kOverflowMessage)) << order[failing];
+        EXPECT_EQ(outcome.error, std::optional<QString>(kOverflowMessage)) << order[failing];
         EXPECT_EQ(controls, expected) << order[failing];
     }
 }
@@ -324,12 +417,12 @@ TEST(Settings, OverflowStopsTheRemainingSteps)
 TEST(Settings, DefaultsOverflowCase)
 {
     Scratch scratch;
-    const std::string path = scratch.write(
+    const QString path = scratch.write(
         "tolbix.cfg", "[settings]\r\nnum=40000\r\nname1=\xC0\xED\xFF\r\nname2=Bob\r\nadv=1\r\n"
                       "sel=1\r\nmes=1\r\nsnd=0\r\n\r\n\r\n");
-    DialogSettings controls = defaults();
-    const LoadOutcome outcome = LoadSettings(path, controls);
-    DialogSettings expected = defaults();
+    Settings controls = defaults();
+    const SettingsLoad outcome = loadSettings(path, controls);
+    Settings expected = defaults();
     expected.names[0] = "Аня";
     expected.names[1] = "Bob";
     EXPECT_EQ(controls, expected);
@@ -351,19 +444,19 @@ TEST(Settings, BinaryFileKeepsWhatCannotBeRead)
         for (const QByteArray& file :
              {junk, "[settings]\r\nname1=" + junk.left(100) + "\r\nnum=" + junk.mid(100, 50) +
                         "\r\n" + junk.mid(150) + "\r\nname2=ok\r\n"}) {
-            const std::string path = scratch.write("tolbix.cfg", file);
-            DialogSettings controls = unusual();
-            const LoadOutcome outcome = LoadSettings(path, controls);
+            const QString path = scratch.write("tolbix.cfg", file);
+            Settings controls = unusual();
+            const SettingsLoad outcome = loadSettings(path, controls);
             EXPECT_TRUE(outcome.fileFound);
             if (outcome.error) {
                 EXPECT_EQ(*outcome.error, kOverflowMessage); // junk can spell a huge number
             }
-            for (const std::string& name : controls.names) {
-                EXPECT_TRUE(files::cp1251CanHold(QString::fromStdString(name))) << name;
-                EXPECT_LE(QString::fromStdString(name).size(), 20);
+            for (const QString& name : controls.names) {
+                EXPECT_TRUE(files::cp1251CanHold(name)) << name;
+                EXPECT_LE(name.size(), 20);
             }
-            EXPECT_GE(controls.gamersIndex, 0);
-            EXPECT_LE(controls.gamersIndex, 6);
+            EXPECT_GE(controls.playerCount, 2);
+            EXPECT_LE(controls.playerCount, 8);
             if (file == junk) {
                 EXPECT_EQ(controls.names, unusual().names);
             } else {
@@ -375,46 +468,21 @@ TEST(Settings, BinaryFileKeepsWhatCannotBeRead)
 
 namespace {
 
-// Makes writes of more than limit bytes to any file fail, as a full disk would; root is not
-// exempt, unlike with file permissions.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t limit)
-    {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lowered = saved_;
-        lowered.rlim_cur = limit;
-        active_ = setrlimit(RLIMIT_FSIZE, &lowered) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    bool active() const { return active_; }
-
-  private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
-    bool active_ = false;
-};
-
 const QByteArray kPrevious = "[settings]\r\nnum=7\r\nname1=old\r\nadv=0\r\nsel=0\r\nmes=0\r\n"
                              "snd=1\r\n\r\n\r\n";
 
-void expectFailure(const std::optional<std::string>& error, const std::string& path)
+void expectFailure(const std::optional<QString>& error, const QString& path)
 {
     ASSERT_TRUE(error.has_value()) << path;
-    const std::string prefix = "Не удалось сохранить настройки в файл " + path + ": ";
-    EXPECT_EQ(error->rfind(prefix, 0), 0u) << *error;
+    const QString prefix = "Не удалось сохранить настройки в файл " + path + ": ";
+    EXPECT_TRUE(error->startsWith(prefix)) << *error;
     EXPECT_GT(error->size(), prefix.size()) << *error;
 }
 
-DialogSettings someControls()
+Settings someControls()
 {
-    DialogSettings s = defaults();
-    s.gamersIndex = 2;
+    Settings s = defaults();
+    s.playerCount = 4;
     return s;
 }
 
@@ -423,12 +491,11 @@ DialogSettings someControls()
 TEST(SaveSettings, ReplacesTheWholeFile)
 {
     Scratch scratch;
-    const std::string path =
+    const QString path =
         scratch.write("tolbix.cfg", kPrevious + "[other]\r\nkey=value\r\n" + QByteArray(5000, 'x'));
-    ASSERT_EQ(SaveSettings(path, someControls()), std::nullopt);
-    EXPECT_EQ(scratch.read("tolbix.cfg"), encoded(buildSettingsText(someControls())));
-    EXPECT_EQ(QDir(scratch.dir()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-              QStringList{"tolbix.cfg"});
+    ASSERT_EQ(saveSettings(path, someControls()), std::nullopt);
+    EXPECT_EQ(scratch.read("tolbix.cfg"), encoded(settingsText(someControls())));
+    EXPECT_EQ(scratch.entries(), QStringList{"tolbix.cfg"});
 }
 
 TEST(SaveSettings, UnwritablePlaces)
@@ -436,36 +503,34 @@ TEST(SaveSettings, UnwritablePlaces)
     Scratch scratch;
     scratch.write("blocker", "not a folder");
     ASSERT_TRUE(QDir(scratch.dir()).mkdir("tolbix.cfg"));
-    const std::string paths[] = {
+    const QString paths[] = {
         scratch.path("blocker/tolbix.cfg"),
         scratch.path("no-such-folder/tolbix.cfg"),
         scratch.path("tolbix.cfg"), // a folder of that name
         "",
     };
-    for (const std::string& path : paths) {
-        expectFailure(SaveSettings(path, someControls()), path);
+    for (const QString& path : paths) {
+        expectFailure(saveSettings(path, someControls()), path);
     }
     EXPECT_EQ(scratch.read("blocker"), "not a folder");
     EXPECT_FALSE(QFileInfo::exists(scratch.dir() + "/no-such-folder"));
     EXPECT_TRUE(QFileInfo(scratch.dir() + "/tolbix.cfg").isDir());
-    EXPECT_EQ(QDir(scratch.dir()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-              (QStringList{"blocker", "tolbix.cfg"}));
+    EXPECT_EQ(scratch.entries(), (QStringList{"blocker", "tolbix.cfg"}));
 }
 
 TEST(SaveSettings, FailedWriteKeepsThePreviousFile)
 {
     Scratch scratch;
-    const std::string path = scratch.write("tolbix.cfg", kPrevious);
-    std::optional<std::string> error;
+    const QString path = scratch.write("tolbix.cfg", kPrevious);
+    std::optional<QString> error;
     {
         FileSizeLimit limit(16);
         ASSERT_TRUE(limit.active());
-        error = SaveSettings(path, someControls());
+        error = saveSettings(path, someControls());
     }
     expectFailure(error, path);
     EXPECT_EQ(scratch.read("tolbix.cfg"), kPrevious);
-    EXPECT_EQ(QDir(scratch.dir()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-              QStringList{"tolbix.cfg"});
+    EXPECT_EQ(scratch.entries(), QStringList{"tolbix.cfg"});
 }
 
 TEST(SaveSettings, RefusesNamesTheFileCannotHold)
@@ -479,16 +544,59 @@ TEST(SaveSettings, RefusesNamesTheFileCannotHold)
         {5, "a\nb"},     {2, "\xC2\x98"}, {1, "\xFF\xFE"},
     };
     Scratch scratch;
-    const std::string path = scratch.write("tolbix.cfg", kPrevious);
+    const QString path = scratch.write("tolbix.cfg", kPrevious);
     for (const Case& c : cases) {
-        DialogSettings controls = someControls();
-        controls.names[c.box] = c.name;
-        const std::optional<std::string> error = SaveSettings(path, controls);
+        Settings controls = someControls();
+        controls.names[c.box] = QString::fromUtf8(c.name);
+        const std::optional<QString> error = saveSettings(path, controls);
         expectFailure(error, path);
         if (error) {
-            EXPECT_NE(error->find("игрока " + std::to_string(c.box + 1)), std::string::npos)
-                << *error;
+            EXPECT_TRUE(error->contains(QStringLiteral("игрока %1").arg(c.box + 1))) << *error;
         }
         EXPECT_EQ(scratch.read("tolbix.cfg"), kPrevious) << c.name;
     }
+}
+
+TEST(SaveSettings, AFolderNobodyMayWriteStillTakesTheFile)
+{
+    Scratch scratch;
+    const QString path = scratch.write("tolbix.cfg", kPrevious + QByteArray(300, 'x'));
+    ASSERT_TRUE(QFile::setPermissions(path, kWritableByAll));
+    // Shorter and longer than what the file holds.
+    for (const int players : {3, 8}) {
+        Settings s = someControls();
+        s.playerCount = players;
+        s.names[7] = QString(players * 2, QChar(0x0416)); // Ж
+        std::optional<QString> error;
+        {
+            ReadOnlyFolder folder(scratch.dir());
+            ASSERT_TRUE(folder.active());
+            error = saveSettings(path, s);
+        }
+        EXPECT_EQ(error, std::nullopt) << players;
+        EXPECT_EQ(scratch.read("tolbix.cfg"), encoded(settingsText(s))) << players;
+        EXPECT_EQ(scratch.entries(), QStringList{"tolbix.cfg"});
+    }
+}
+
+TEST(SaveSettings, AFailedWriteInPlaceKeepsTheOldContent)
+{
+    Scratch scratch;
+    const QString path = scratch.write("tolbix.cfg", kPrevious);
+    ASSERT_TRUE(QFile::setPermissions(path, kWritableByAll));
+    Settings s = someControls(); // a longer text than kPrevious
+    ASSERT_GT(settingsText(s).size(), kPrevious.size() + 8);
+    std::optional<QString> error;
+    {
+        ReadOnlyFolder folder(scratch.dir());
+        ASSERT_TRUE(folder.active());
+        FileSizeLimit limit(rlim_t(kPrevious.size() + 8)); // the disk is full part-way
+        ASSERT_TRUE(limit.active());
+        error = saveSettings(path, s);
+    }
+    expectFailure(error, path);
+    EXPECT_TRUE(error->contains(QStringLiteral("на месте"))) << *error;
+    EXPECT_TRUE(error->contains(QStringLiteral("прежнее содержимое сохранено"))) << *error;
+    EXPECT_EQ(scratch.read("tolbix.cfg"), kPrevious);
+    EXPECT_EQ(scratch.entries(), QStringList{"tolbix.cfg"});
 }

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <cmath>
+
 namespace ui {
 
 namespace {
@@ -262,33 +264,36 @@ void NewRaceDialog::showBoardSize(int columns, int rows)
     rows_->setText(QString::number(rows));
 }
 
-files::DialogSettings NewRaceDialog::settings() const
+files::Settings NewRaceDialog::settings() const
 {
     const NewRaceChoice c = choice();
-    files::DialogSettings s;
-    s.gamersIndex = c.playerCount - 2;
-    for (int i = 0; i < 8; ++i) {
-        s.names[i] = c.names[i].toStdString();
-    }
-    s.chkX = c.phrases;
-    s.chkSelTarg = c.guidance;
-    s.chkSound = c.sound;
-    s.chkAdv = c.extraMessages;
+    files::Settings s;
+    s.playerCount = c.playerCount;
+    s.names = c.names;
+    s.phrases = c.phrases;
+    s.guidance = c.guidance;
+    s.sound = c.sound;
+    s.extraMessages = c.extraMessages;
+    s.computer = computer_;
+    s.scale = static_cast<int>(std::lround(c.scale * 100));
     return s;
 }
 
-void NewRaceDialog::applySettings(const files::DialogSettings& s)
+void NewRaceDialog::applySettings(const files::Settings& s)
 {
     for (int i = 0; i < 8; ++i) {
-        names_[i]->setText(QString::fromStdString(s.names[i]).left(NameValidator::kMaxLength));
+        names_[i]->setText(s.names[i].left(NameValidator::kMaxLength));
     }
-    if (s.gamersIndex >= 0 && s.gamersIndex < 7) {
-        playerCounts_[s.gamersIndex]->setChecked(true);
+    if (s.playerCount >= 2 && s.playerCount <= 8) {
+        playerCounts_[s.playerCount - 2]->setChecked(true);
     }
-    phrases_->setChecked(s.chkX);
-    guidance_->setChecked(s.chkSelTarg);
-    extraMessages_->setChecked(s.chkAdv);
-    sound_->setChecked(s.chkSound);
+    phrases_->setChecked(s.phrases);
+    guidance_->setChecked(s.guidance);
+    extraMessages_->setChecked(s.extraMessages);
+    sound_->setChecked(s.sound);
+    computer_ = s.computer;
+    const int at = scale_->findData(s.scale);
+    scale_->setCurrentIndex(at >= 0 ? at : 0);
 }
 
 bool NewRaceDialog::extraMessages() const

@@ -37,9 +37,11 @@ class NewRaceDialog : public QDialog {
     // The size used for a race, written back into the size boxes.
     void showBoardSize(int columns, int rows);
 
-    files::DialogSettings settings() const;
+    // What the settings file keeps of the dialog. Seats played by the computer are kept as
+    // they were given, until the dialog shows them itself.
+    files::Settings settings() const;
     // Sets the controls as a player would.
-    void applySettings(const files::DialogSettings& s);
+    void applySettings(const files::Settings& s);
 
     bool extraMessages() const; // asked before the program ends
     bool fieldOn() const;       // the field dialog greys its choices out without it
@@ -79,6 +81,7 @@ class NewRaceDialog : public QDialog {
     QCheckBox* field_ = nullptr;
     QPushButton* load_ = nullptr;
     QComboBox* scale_ = nullptr;
+    std::array<bool, 8> computer_{};
 };
 
 } // namespace ui

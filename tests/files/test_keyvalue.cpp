@@ -1,4 +1,6 @@
-#include "files/terminal.h"
+#include "files/keyvalue.h"
+
+#include "files/cp1251.h"
 
 #include "filehelpers.h"
 
@@ -10,8 +12,8 @@
 #include <random>
 #include <sys/stat.h>
 
-using files::FileExists;
-using files::GetIniValue;
+using files::isPlainFile;
+using files::readValue;
 
 namespace {
 
@@ -31,7 +33,12 @@ const QByteArray kCyrKey = "\xCA\xEB\xFE\xF7=\xC7\xED\xE0\xF7\xE5\xED\xE8\xE5";
 
 } // namespace
 
-TEST(GetIniValue, Lookups)
+QString value(const QString& path, const char* section, const char* key)
+{
+    return readValue(path, QString::fromUtf8(section), QString::fromUtf8(key));
+}
+
+TEST(ReadValue, Lookups)
 {
     const LookupCase cases[] = {
         {"plain", "[settings]\r\nnum=5", "settings", "num", "5"},
@@ -72,42 +79,66 @@ TEST(GetIniValue, Lookups)
     Scratch scratch;
     int n = 0;
     for (const LookupCase& c : cases) {
-        const std::string path = scratch.write(QStringLiteral("f%1.ini").arg(n++), c.file);
-        EXPECT_EQ(GetIniValue(path, c.section, c.key), c.value) << c.what;
+        const QString path = scratch.write(QStringLiteral("f%1.ini").arg(n++), c.file);
+        EXPECT_EQ(value(path, c.section, c.key), QString::fromStdString(c.value)) << c.what;
+        // The header test agrees with the lookup wherever the key stands in its section.
+        if (!c.value.empty() && *c.section) {
+            EXPECT_TRUE(files::hasSection(files::fromCp1251(c.file), QString::fromUtf8(c.section)))
+                << c.what;
+        }
     }
 }
 
-TEST(GetIniValue, SeesTheFileAsItIsAtEachCall)
+TEST(ReadValue, SeesTheFileAsItIsAtEachCall)
 {
     Scratch scratch;
-    const std::string path = scratch.write("a.cfg", "[s]\r\nk=1\r\n");
-    EXPECT_EQ(GetIniValue(path, "s", "k"), "1");
+    const QString path = scratch.write("a.cfg", "[s]\r\nk=1\r\n");
+    EXPECT_EQ(value(path, "s", "k"), "1");
     scratch.write("a.cfg", "[s]\r\nk=2\r\n");
-    EXPECT_EQ(GetIniValue(path, "s", "k"), "2");
+    EXPECT_EQ(value(path, "s", "k"), "2");
 }
 
-TEST(GetIniValue, FilesThatAreNotTextGiveEmpty)
+TEST(ReadTextFile, SaysWhyAFileGivesNothing)
 {
+    using files::ReadFailure;
     Scratch scratch;
     const QByteArray good = "[settings]\r\nnum=5\r\n";
-
-    EXPECT_EQ(GetIniValue("", "settings", "num"), "");
-    EXPECT_EQ(GetIniValue(scratch.path("missing.cfg"), "settings", "num"), "");
-
     ASSERT_TRUE(QDir(scratch.dir()).mkdir("folder.cfg"));
-    EXPECT_EQ(GetIniValue(scratch.path("folder.cfg"), "settings", "num"), "");
-
     // A pipe without a writer: opening it would wait for ever.
-    ASSERT_EQ(mkfifo(scratch.path("pipe.cfg").c_str(), 0600), 0);
-    EXPECT_EQ(GetIniValue(scratch.path("pipe.cfg"), "settings", "num"), "");
-
+    ASSERT_EQ(mkfifo(QFile::encodeName(scratch.path("pipe.cfg")).constData(), 0600), 0);
     QByteArray limit = good;
     limit.append(QByteArray(files::kMaxTextFileSize - limit.size(), 'x'));
-    EXPECT_EQ(GetIniValue(scratch.write("limit.cfg", limit), "settings", "num"), "5");
-    EXPECT_EQ(GetIniValue(scratch.write("huge.cfg", limit + "x"), "settings", "num"), "");
+
+    struct Case {
+        QString path;
+        std::optional<ReadFailure> failure;
+        qint64 limit = files::kMaxTextFileSize;
+    };
+    const Case cases[] = {
+        {"", ReadFailure::Missing},
+        {scratch.path("missing.cfg"), ReadFailure::Missing},
+        {scratch.path("folder.cfg"), ReadFailure::Folder},
+        {scratch.path("pipe.cfg"), ReadFailure::NotPlainFile},
+        {"/dev/zero", ReadFailure::NotPlainFile},
+        {scratch.write("limit.cfg", limit), std::nullopt},
+        {scratch.write("huge.cfg", limit + "x"), ReadFailure::TooLarge},
+        {scratch.write("small.cfg", good), ReadFailure::TooLarge, good.size() - 1},
+        {scratch.write("empty.cfg", ""), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const files::FileContents contents = files::readTextFile(c.path, c.limit);
+        EXPECT_EQ(contents.failure, c.failure) << c.path.toStdString();
+        if (contents.failure) {
+            EXPECT_TRUE(contents.bytes.isEmpty());
+            if (c.limit == files::kMaxTextFileSize) {
+                EXPECT_EQ(value(c.path, "settings", "num"), "") << c.path.toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(value(scratch.path("limit.cfg"), "settings", "num"), "5");
 }
 
-TEST(GetIniValue, BinaryContentDoesNotCrash)
+TEST(ReadValue, BinaryContentDoesNotCrash)
 {
     Scratch scratch;
     std::mt19937 random(1251);
@@ -117,31 +148,31 @@ TEST(GetIniValue, BinaryContentDoesNotCrash)
         for (int i = 0; i < 4096; ++i) {
             junk.append(char(byte(random)));
         }
-        const std::string path = scratch.write("junk.bin", junk);
-        EXPECT_EQ(GetIniValue(path, "settings", "num"), "");
+        const QString path = scratch.write("junk.bin", junk);
+        EXPECT_EQ(value(path, "settings", "num"), "");
 
         // The same junk after a real header still gives the key that follows.
-        const std::string mixed =
+        const QString mixed =
             scratch.write("mixed.bin", "[settings]\r\n" + junk + "\r\nzzz=ok\r\n");
-        EXPECT_EQ(GetIniValue(mixed, "settings", "zzz"), "ok") << round;
+        EXPECT_EQ(value(mixed, "settings", "zzz"), "ok") << round;
     }
 }
 
-TEST(FileExists, OnlyVisiblePlainFiles)
+TEST(IsPlainFile, OnlyVisiblePlainFiles)
 {
     Scratch scratch;
-    const std::string file = scratch.write("tolbix.cfg", "x");
-    const std::string hidden = scratch.write(".tolbix.cfg", "x");
+    const QString file = scratch.write("tolbix.cfg", "x");
+    const QString hidden = scratch.write(".tolbix.cfg", "x");
     ASSERT_TRUE(QDir(scratch.dir()).mkdir("folder"));
-    ASSERT_EQ(mkfifo(scratch.path("pipe").c_str(), 0600), 0);
+    ASSERT_EQ(mkfifo(QFile::encodeName(scratch.path("pipe")).constData(), 0600), 0);
     ASSERT_TRUE(QFile::link(scratch.dir() + "/tolbix.cfg", scratch.dir() + "/link.cfg"));
 
-    EXPECT_TRUE(FileExists(file));
-    EXPECT_TRUE(FileExists(scratch.path("link.cfg")));
-    EXPECT_TRUE(FileExists(scratch.write("пусто.cfg", "")));
-    EXPECT_FALSE(FileExists(hidden));
-    EXPECT_FALSE(FileExists(scratch.path("folder")));
-    EXPECT_FALSE(FileExists(scratch.path("pipe")));
-    EXPECT_FALSE(FileExists(scratch.path("missing.cfg")));
-    EXPECT_FALSE(FileExists(""));
+    EXPECT_TRUE(isPlainFile(file));
+    EXPECT_TRUE(isPlainFile(scratch.path("link.cfg")));
+    EXPECT_TRUE(isPlainFile(scratch.write("пусто.cfg", "")));
+    EXPECT_FALSE(isPlainFile(hidden));
+    EXPECT_FALSE(isPlainFile(scratch.path("folder")));
+    EXPECT_FALSE(isPlainFile(scratch.path("pipe")));
+    EXPECT_FALSE(isPlainFile(scratch.path("missing.cfg")));
+    EXPECT_FALSE(isPlainFile(""));
 }

@@ -1,0 +1,178 @@
+#include "files/replacefile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+namespace files {
+
+namespace {
+
+QString describeFailure(const QFileDevice& file)
+{
+    QString reason;
+    switch (file.error()) {
+    case QFileDevice::OpenError:
+        reason = QStringLiteral("не удалось создать файл");
+        break;
+    case QFileDevice::ResourceError:
+        reason = QStringLiteral("на диске не хватает места");
+        break;
+    case QFileDevice::RenameError:
+        reason = QStringLiteral("не удалось заменить прежний файл");
+        break;
+    case QFileDevice::PermissionsError:
+        reason = QStringLiteral("нет доступа");
+        break;
+    default:
+        reason = QStringLiteral("ошибка записи");
+        break;
+    }
+    const QString detail = file.errorString();
+    if (!detail.isEmpty() && detail != QLatin1String("Unknown error")) {
+        reason += QStringLiteral(" (") + detail + QLatin1Char(')');
+    }
+    return reason;
+}
+
+// A short write carries no reason of its own; writing the rest once more gives the system's.
+bool writeAll(QFile& file, const QByteArray& bytes)
+{
+    const qint64 written = file.write(bytes);
+    if (written == bytes.size()) {
+        return true;
+    }
+    if (written >= 0) {
+        file.write(bytes.constData() + written, bytes.size() - written);
+    }
+    return false;
+}
+
+bool writeAt(QFile& file, qint64 offset, const QByteArray& bytes)
+{
+    return file.seek(offset) && writeAll(file, bytes);
+}
+
+bool syncToDisk(QFile& file)
+{
+#ifdef Q_OS_UNIX
+    return ::fsync(file.handle()) == 0;
+#else
+    return file.flush();
+#endif
+}
+
+// The file holds exactly bytes: its size and every byte, as read back from it.
+bool holdsExactly(QFile& file, const QByteArray& bytes)
+{
+    return file.size() == bytes.size() && file.seek(0) && file.readAll() == bytes;
+}
+
+bool putBack(QFile& file, const QByteArray& old)
+{
+    return writeAt(file, 0, old) && file.resize(old.size()) && holdsExactly(file, old);
+}
+
+// Why writing in place failed, and what became of the old bytes.
+struct Failure {
+    QString cause;
+    QString outcome;
+};
+
+// Claims the room beyond the old end first: growing is where a full disk or a size limit stops
+// the write, and there the old bytes are still untouched. nullopt when there is room, else the
+// reason, with the file cut back to the old bytes.
+std::optional<Failure> makeRoom(QFile& file, const QByteArray& old, qint64 size)
+{
+    if (size <= old.size() || writeAt(file, old.size(), QByteArray(size - old.size(), '\0'))) {
+        return std::nullopt;
+    }
+    const QString cause = describeFailure(file);
+    const bool kept = file.resize(old.size()) && holdsExactly(file, old);
+    return Failure{cause, kept ? QStringLiteral("прежнее содержимое сохранено")
+                               : QStringLiteral("прежнее содержимое цело, но в конце файла "
+                                                "могли остаться лишние нулевые байты")};
+}
+
+// Overwrites the file, which has room enough, with bytes; on any failure the old bytes are
+// put back. nullopt on success, else the reason and whether the old bytes came back.
+std::optional<Failure> overwrite(QFile& file, const QByteArray& old, const QByteArray& bytes)
+{
+    if (writeAt(file, 0, bytes) && file.resize(bytes.size()) && syncToDisk(file) &&
+        holdsExactly(file, bytes)) {
+        return std::nullopt;
+    }
+    const QString cause = file.error() != QFileDevice::NoError
+                              ? describeFailure(file)
+                              : QStringLiteral("записанный файл не совпал с тем, что записывалось");
+    const bool restored = putBack(file, old) && syncToDisk(file);
+    return Failure{cause, restored ? QStringLiteral("прежнее содержимое восстановлено")
+                                   : QStringLiteral("прежнее содержимое восстановить не удалось, "
+                                                    "файл может быть повреждён")};
+}
+
+std::optional<QString> writeInPlace(const QString& path, const QByteArray& bytes,
+                                    const QString& whyNotAtomic)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
+        return QStringLiteral("в папке нельзя создать временный файл (%1), а сам файл не "
+                              "открывается для записи (%2); прежний файл не изменён")
+            .arg(whyNotAtomic, file.errorString());
+    }
+    const QString inPlace = QStringLiteral("в папке нельзя создать временный файл (") +
+                            whyNotAtomic + QStringLiteral("), поэтому файл записывался на месте");
+    const QByteArray old = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        return inPlace + QStringLiteral(", но прежнее содержимое не прочиталось (") +
+               file.errorString() + QStringLiteral("); файл не изменён");
+    }
+    std::optional<Failure> failure = makeRoom(file, old, bytes.size());
+    if (!failure) {
+        failure = overwrite(file, old, bytes);
+    }
+    if (failure) {
+        return failure->cause + QStringLiteral("; ") + inPlace + QStringLiteral(", и ") +
+               failure->outcome;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QString> replaceFile(const QString& path, const QByteArray& bytes)
+{
+    if (path.isEmpty()) {
+        return QStringLiteral("не задано имя файла");
+    }
+    const QFileInfo info(path);
+    if (info.isDir()) {
+        return QStringLiteral("на месте файла находится папка");
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        // A folder closed for writing may still hold a file that is open to us.
+        if (info.isFile() && info.isWritable()) {
+            return writeInPlace(path, bytes, file.errorString());
+        }
+        return describeFailure(file);
+    }
+    // commit() renames even when the flush inside it fails (Qt 6.4 keeps that error apart from
+    // write errors), so flush here and give up on any failure.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        file.flush(); // a short write carries no reason; trying the rest again gives the system's
+        const QString reason = describeFailure(file);
+        file.cancelWriting();
+        return reason;
+    }
+    if (!file.commit()) {
+        return describeFailure(file);
+    }
+    return std::nullopt;
+}
+
+} // namespace files
