@@ -341,6 +341,101 @@ TEST_F(Projectiles, RefusedKeyUsesNothingAndTheNextKeyFires)
     }
 }
 
+// The key of the numeric keypad that gives this direction.
+int keyFor(Point d)
+{
+    return '5' + d.x - 3 * d.y;
+}
+
+// A real-time pig kills the shooter while the message of his hit is open, and the turn moves
+// on: he pays for his shot once, the player who takes over nothing.
+TEST_F(Projectiles, ShooterPaysOnceWhenTheTurnMovesOnDuringTheMessages)
+{
+    for (const Weapon w : {Weapon::Bazooka, Weapon::Rocket}) {
+        SCOPED_TRACE(static_cast<int>(w));
+        host = FakeHost{};
+        RaceSettings s = smallRace(3);
+        s.realTimePig = true;
+        const Point from{15, 10};
+        const std::vector<Placed> base = {{0, from, 4}, {2, {29, 19}}};
+        const Point v = firstPigVelocity(s, base, {}); // the pig lands on from + v
+        std::vector<Placed> placed = base;
+        placed.push_back({1, from - v}); // out of the pig's reach
+        startWith(s, placed);
+        arm(Weapon::Pig);
+        key('5');
+        arm(w);
+        key(keyFor(Point{} - v));
+        ASSERT_TRUE(boxOpen());
+        const std::string note = w == Weapon::Bazooka ? shellNote("Боря") : rocketNote("Боря");
+        ASSERT_EQ(topBox().text, note);
+
+        ASSERT_TRUE(tick(Timer::PigStep));
+        ASSERT_EQ(race().pig->node, from + v);
+
+        EXPECT_EQ(answerAll(), (std::vector<std::string>{"Внимание! Забит игрок Аня!",
+                                                         pigSummary("", "Аня; "), note}));
+        EXPECT_EQ(race().current, 1);
+        EXPECT_EQ(race().racers[1].lives, w == Weapon::Bazooka ? 9 : 8);
+        EXPECT_EQ(race().racers[0].shells, w == Weapon::Bazooka ? 8 : 9);
+        EXPECT_EQ(race().racers[0].rockets, w == Weapon::Rocket ? 2 : 3);
+        EXPECT_EQ(race().racers[1].shells, 9);
+        EXPECT_EQ(race().racers[1].rockets, 3);
+        expectBackToMoving(false);
+    }
+}
+
+// A real-time pig kills the target while the message of the hit is open: he is not killed a
+// second time, whether the hit alone would have killed him or not.
+TEST_F(Projectiles, TargetThePigKilledMeanwhileIsNotKilledAgain)
+{
+    struct Case {
+        Weapon weapon;
+        int lives;
+    };
+    const Case cases[] = {
+        {Weapon::Bazooka, 1}, {Weapon::Bazooka, 5}, {Weapon::Rocket, 2}, {Weapon::Rocket, 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.weapon) << " lives " << c.lives);
+        const bool shell = c.weapon == Weapon::Bazooka;
+        host = FakeHost{};
+        RaceSettings s = smallRace(3);
+        s.realTimePig = true;
+        const Point from{15, 10};
+        const std::vector<Placed> base = {{0, from}, {2, {29, 19}}};
+        const Point v = firstPigVelocity(s, base, {});
+        const Point target = from + 2 * v; // next to where the pig lands
+        std::vector<Placed> placed = base;
+        placed.push_back({1, target, c.lives});
+        startWith(s, placed);
+        arm(Weapon::Pig);
+        key('5');
+        arm(c.weapon);
+        key(keyFor(v));
+        fly(shell ? kShellStepMs : kRocketStepMs);
+        ASSERT_TRUE(boxOpen());
+        const std::string note = shell ? shellNote("Боря") : rocketNote("Боря");
+        ASSERT_EQ(topBox().text, note);
+        const int afterHit = c.lives - (shell ? 1 : 2);
+        ASSERT_EQ(race().racers[1].lives, afterHit);
+
+        ASSERT_TRUE(tick(Timer::PigStep));
+        ASSERT_EQ(race().pig->node, from + v);
+
+        EXPECT_EQ(answerAll(), (std::vector<std::string>{"Внимание! Забит игрок Боря!",
+                                                         pigSummary("Аня; ", "Боря; "), note}));
+        EXPECT_FALSE(race().racers[1].alive);
+        EXPECT_EQ(race().racers[1].lives, afterHit - 4);
+        EXPECT_EQ(deadMarks(state().drawing).size(), 1u) << "one dead mark";
+        EXPECT_EQ(deadMarks(state().drawing)[0].outline, kMineDeadOutline) << "the pig's";
+        EXPECT_EQ(marksOf<Cross>(state().drawing), (std::vector<Cross>{Cross{target}}));
+        EXPECT_EQ(race().racers[0].shells, shell ? 8 : 9);
+        EXPECT_EQ(race().racers[0].rockets, shell ? 3 : 2);
+        EXPECT_EQ(race().current, 0);
+        expectBackToMoving(false);
+    }
+}
+
 // The window goes away while a message of a hit is open: nothing more happens, whatever is
 // answered or fires afterwards.
 TEST_F(Projectiles, NothingAfterTheBoardClosesInsideAHitMessage)
