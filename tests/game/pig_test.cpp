@@ -214,6 +214,7 @@ TEST_F(BattlePig, WoundedAndKilledInIndexOrder)
                                        {3, l + Point{-1, 0}, 5},
                                        {4, l + Point{2, 0}, 10}};
         });
+    board->selectRosterRow(1);
     launch('6');
     firstStep(landing);
 
@@ -234,6 +235,7 @@ TEST_F(BattlePig, WoundedAndKilledInIndexOrder)
     const std::vector<RosterRow> roster = {
         {"Аня (10)", 0}, {"Боря (6)", 1}, {"Гоша (1)", 3}, {"Даша (10)", 4}};
     EXPECT_EQ(view().roster, roster);
+    EXPECT_FALSE(view().previewEnabled) << "the explosion rebuilds the roster";
     EXPECT_EQ(race().racers[0].pigs, 1);
     EXPECT_EQ(race().current, 0);
     expectBackToMoving();

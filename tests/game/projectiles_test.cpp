@@ -24,6 +24,7 @@ class Projectiles : public WeaponTest {
         const int damage = w == Weapon::Bazooka ? 1 : 2;
         const int interval = w == Weapon::Bazooka ? kShellStepMs : kRocketStepMs;
         arm(w);
+        board->selectRosterRow(0);
         std::vector<int> livesBefore;
         for (const Racer& r : race().racers) {
             livesBefore.push_back(r.lives);
@@ -51,6 +52,7 @@ class Projectiles : public WeaponTest {
             EXPECT_EQ(b.icon, Icon::Exclamation);
         }
         EXPECT_TRUE(deadMarks(state().drawing).empty());
+        EXPECT_EQ(view().previewEnabled, c.hit.empty()) << "a hit rebuilds the roster";
     }
 };
 
