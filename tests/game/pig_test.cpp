@@ -370,27 +370,162 @@ TEST_F(BattlePig, KeysAreIgnoredWhileItRuns)
 // whoever's turn it is then, and the owner pays.
 TEST_F(BattlePig, RealTimeEndComesInAnotherPlayersTurn)
 {
-    RaceSettings s = smallRace(3);
-    s.realTimePig = true;
-    startWith(s, {{0, {15, 10}}, {1, {20, 5}, 10, true, {0, 1}}, kFar});
-    launch('6');
-    key('8'); // he moves on while the pig runs
-    EXPECT_EQ(race().racers[0].position, (Point{15, 9}));
-    endPause();
-    ASSERT_EQ(race().current, 1);
-    EXPECT_TRUE(host.isRunning(Timer::PigStep)) << "the pig runs on";
-    arm(Weapon::Bazooka);
+    struct Case {
+        const char* what;
+        Placed launcher;
+        int launchKey, moveKey;
+        std::vector<Placed> others; // player 1 is the one whose turn it is at the end
+        Timer end;
+        const char* status; // empty: not checked
+    };
+    const Case cases[] = {
+        {"time limit",
+         {0, {15, 10}},
+         '6',
+         '8',
+         {{1, {20, 5}, 10, true, {0, 1}}, kFar},
+         Timer::PigTimeLimit,
+         "Время СВИНА вышло... Игрок продолжает ход..."},
+        {"off the board",
+         {0, {8, 10}},
+         '4',
+         '6',
+         {{1, {20, 5}, 10, true, {0, 1}}, kFar},
+         Timer::PigStep,
+         "Свин сгинул! Игрок продолжает ход..."},
+        // its first step lands next to player 1 or player 2, whichever way it goes
+        {"explosion",
+         {0, {15, 10}, 10, true, {-2, 0}},
+         '5',
+         '4',
+         {{1, {15, 11}, 10, true, {0, 1}}, {2, {15, 9}}},
+         Timer::PigStep,
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host = FakeHost{};
+        RaceSettings s = smallRace(3);
+        s.realTimePig = true;
+        std::vector<Placed> placed = c.others;
+        placed.push_back(c.launcher);
+        startWith(s, placed);
+        launch(c.launchKey);
+        const Point from = race().racers[0].position;
+        key(c.moveKey); // he moves on while the pig runs
+        EXPECT_NE(race().racers[0].position, from);
+        endPause();
+        ASSERT_EQ(race().current, 1);
+        EXPECT_TRUE(host.isRunning(Timer::PigStep)) << "the pig runs on";
+        arm(Weapon::Bazooka);
 
-    ASSERT_TRUE(tick(Timer::PigTimeLimit));
+        ASSERT_TRUE(tick(c.end));
+        answerAll();
 
-    EXPECT_EQ(state().statusLine, "Время СВИНА вышло... Игрок продолжает ход...");
-    EXPECT_EQ(race().racers[0].pigs, 1) << "the owner pays";
-    EXPECT_EQ(race().racers[1].pigs, 2);
-    EXPECT_EQ(race().racers[1].shells, 9);
-    EXPECT_EQ(race().current, 1);
-    expectBackToMoving(false);
-    EXPECT_EQ(state().moveFrame, (std::optional<Point>(Point{20, 6})));
-    arm(Weapon::Bazooka); // he may arm again
+        if (*c.status) {
+            EXPECT_EQ(state().statusLine, c.status);
+        }
+        EXPECT_FALSE(race().pig.has_value());
+        EXPECT_EQ(race().racers[0].pigs, 1) << "the owner pays";
+        EXPECT_EQ(race().racers[1].pigs, 2);
+        EXPECT_EQ(race().racers[1].shells, 9) << "disarmed, not fired";
+        EXPECT_EQ(race().current, 1);
+        expectBackToMoving(false);
+        const Racer& now = race().racers[1];
+        EXPECT_EQ(state().moveFrame, std::optional<Point>(now.position + now.velocity));
+        arm(Weapon::Bazooka); // he may arm again
+    }
+}
+
+// A real-time pig ends the race while a message of a move is open: the move goes no further.
+TEST_F(BattlePig, RealTimePigEndsTheRaceInsideAMoveMessage)
+{
+    struct Case {
+        const char* what;
+        Placed mover;
+        int launchKey, moveKey;
+        BattlePig::Arrangement others;
+        const char* message; // of the move, open when the pig steps
+        const char* winner;
+    };
+    const Case cases[] = {
+        {"crash",
+         {0, {29, 1}},
+         '4',
+         '6',
+         [](Point l, Point) {
+             return std::vector<Placed>{{1, {7, 19}}, {2, l, 4}};
+         },
+         "Внимание ! Игрок Аня врезался!.",
+         "Выиграл игрок : Боря"},
+        {"ramming",
+         {0, {10, 5}},
+         '2',
+         '6',
+         [](Point l, Point) {
+             return std::vector<Placed>{{1, {11, 5}}, {2, l, 4}};
+         },
+         "Внимание! Забит игрок Боря!",
+         "Выиграл игрок : Аня"},
+        {"mine",
+         {0, {10, 5}},
+         '2',
+         '8',
+         [](Point l, Point) {
+             return std::vector<Placed>{{1, l, 4}, {2, l + Point{1, -1}, 4}};
+         },
+         "БУМ!!!!     Игрок Боря получил осколочное ранение!",
+         "Выиграл игрок : Аня"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host = FakeHost{};
+        RaceSettings s = smallRace(3);
+        s.realTimePig = true;
+        std::optional<Point> mine;
+        const std::function<void(Race&)> layMine = [&mine](Race& r) {
+            if (mine) { // player 2's mine, next to player 1 only
+                r.racers[2].laidMines[0] = mine;
+                r.racers[2].mines = 1;
+            }
+        };
+        const Point dir = keyDirection(c.launchKey);
+        const Point v = firstPigVelocity(s, {c.mover}, dir);
+        const Point landing = c.mover.at + 2 * dir + v;
+        if (std::string(c.what) == "mine") {
+            mine = landing + Point{0, 1};
+        }
+        std::vector<Placed> placed = c.others(landing, v);
+        placed.push_back(c.mover);
+        startWith(s, placed, layMine);
+        launch(c.launchKey);
+        key(c.moveKey);
+        ASSERT_TRUE(boxOpen());
+        ASSERT_EQ(topBox().text, c.message);
+
+        firstStep(landing);
+        while (boxOpen() && !board->closed()) {
+            answer();
+        }
+        ASSERT_TRUE(board->closed());
+        EXPECT_EQ(host.shown.back().text, c.winner);
+        const Race raceAt = race();
+        const BoardState stateAt = state();
+        const size_t shown = host.shown.size();
+        const auto starts = host.starts;
+
+        answerAll(); // the move's message, still open under the pig's
+        for (int t = 0; t < kTimerCount; ++t) {
+            fire(static_cast<Timer>(t));
+        }
+
+        EXPECT_EQ(race(), raceAt) << "the move went on after the end";
+        EXPECT_EQ(state(), stateAt);
+        EXPECT_EQ(host.shown.size(), shown);
+        EXPECT_EQ(host.starts, starts);
+        EXPECT_EQ(host.closes, 1);
+        EXPECT_FALSE(host.isRunning(Timer::TurnPause));
+    }
 }
 
 TEST_F(BattlePig, RealTimeEndStopsAShellOrRocketWhereItIs)
