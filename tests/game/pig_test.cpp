@@ -437,6 +437,57 @@ TEST_F(BattlePig, RealTimeEndComesInAnotherPlayersTurn)
     }
 }
 
+// A real-time pig that ends during the pause between turns leaves the pause alone: no frame,
+// no blink and no key until the next player's turn begins.
+TEST_F(BattlePig, RealTimeEndDuringThePauseBetweenTurns)
+{
+    struct Case {
+        const char* what;
+        Point from;
+        int launchKey;
+        Timer end;
+        const char* status;
+    };
+    const Case cases[] = {
+        {"time limit",
+         {15, 10},
+         '6',
+         Timer::PigTimeLimit,
+         "Время СВИНА вышло... Игрок продолжает ход..."},
+        {"off the board", {8, 10}, '4', Timer::PigStep, "Свин сгинул! Игрок продолжает ход..."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host = FakeHost{};
+        RaceSettings s = smallRace(3);
+        s.realTimePig = true;
+        startWith(s, {{0, c.from}, {1, {20, 5}, 10, true, {0, 1}}, kFar});
+        launch(c.launchKey);
+        key('8'); // his move: the pause begins
+        ASSERT_TRUE(host.isRunning(Timer::TurnPause));
+
+        ASSERT_TRUE(tick(c.end));
+
+        EXPECT_EQ(state().statusLine, c.status);
+        EXPECT_FALSE(race().pig.has_value());
+        EXPECT_EQ(race().racers[0].pigs, 1);
+        EXPECT_EQ(race().keyboard, Keyboard::Locked) << "the pause's lock holds";
+        EXPECT_FALSE(host.isRunning(Timer::Blink));
+        EXPECT_FALSE(state().moveFrame.has_value());
+        EXPECT_TRUE(host.isRunning(Timer::TurnPause));
+        const Race raceBefore = race();
+        key('6');
+        EXPECT_EQ(race(), raceBefore) << "a key during the pause is ignored";
+
+        endPause();
+        EXPECT_EQ(race().current, 1);
+        EXPECT_EQ(state().turnLine, "Ходит игрок : Боря");
+        EXPECT_EQ(race().keyboard, Keyboard::Free);
+        EXPECT_TRUE(host.isRunning(Timer::Blink));
+        EXPECT_EQ(state().moveFrame, (std::optional<Point>(Point{20, 6})));
+    }
+}
+
 // A real-time pig ends the race while a message of a move is open: the move goes no further.
 TEST_F(BattlePig, RealTimePigEndsTheRaceInsideAMoveMessage)
 {
