@@ -100,6 +100,11 @@ void Board::backToMoving()
         race_.rocket->steps = 0;
     }
     s_.moveFrame.reset();
+    if (s_.timerRunning(Timer::TurnPause)) {
+        // A real-time pig ended while the turn changes: the pause's end hands the next player
+        // his frame, blink and keys; a key taken now would be his move before his turn.
+        return;
+    }
     showMoveFrame(race_.current);
     startTimer(Timer::Blink);
     race_.keyboard = Keyboard::Free;
