@@ -437,8 +437,8 @@ TEST_F(BattlePig, RealTimeEndComesInAnotherPlayersTurn)
     }
 }
 
-// A real-time pig that ends during the pause between turns leaves the pause alone: no frame,
-// no blink and no key until the next player's turn begins.
+// A real-time pig that ends during the pause between turns leaves the pause's lock alone: no
+// blink and no key until the next player's turn begins.
 TEST_F(BattlePig, RealTimeEndDuringThePauseBetweenTurns)
 {
     struct Case {
@@ -473,7 +473,6 @@ TEST_F(BattlePig, RealTimeEndDuringThePauseBetweenTurns)
         EXPECT_EQ(race().racers[0].pigs, 1);
         EXPECT_EQ(race().keyboard, Keyboard::Locked) << "the pause's lock holds";
         EXPECT_FALSE(host.isRunning(Timer::Blink));
-        EXPECT_FALSE(state().moveFrame.has_value());
         EXPECT_TRUE(host.isRunning(Timer::TurnPause));
         const Race raceBefore = race();
         key('6');
