@@ -76,6 +76,11 @@ Task<> Board::pigStep()
             continue;
         }
         r.alive = false;
+        if (i == race_.current) {
+            // His shell or rocket in flight stops with him: it would fly on, and be paid
+            // for, in the turn of the player who takes over.
+            stopTimer(Timer::Projectile);
+        }
         deadMarkWithCross(r.position, s_.drawing.lastFill());
         killed += r.name + "; ";
         co_await announceKill(i);

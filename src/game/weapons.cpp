@@ -101,6 +101,11 @@ void Board::backToMoving()
     }
     s_.moveFrame.reset();
     showMoveFrame(race_.current);
+    if (s_.timerRunning(Timer::TurnPause)) {
+        // A real-time pig ended while the turn changes: the pause's end starts the next
+        // player's blink and gives him the keys; a key taken now would move him before his turn.
+        return;
+    }
     startTimer(Timer::Blink);
     race_.keyboard = Keyboard::Free;
 }
