@@ -100,12 +100,13 @@ void Board::backToMoving()
         race_.rocket->steps = 0;
     }
     s_.moveFrame.reset();
-    showMoveFrame(race_.current);
     if (s_.timerRunning(Timer::TurnPause)) {
-        // A real-time pig ended while the turn changes: the pause's end starts the next
-        // player's blink and gives him the keys; a key taken now would move him before his turn.
+        // A real-time pig ended while the turn changes: the pause's end shows the next
+        // player's frame, starts his blink and gives him the keys; a key taken now would move
+        // him before his turn.
         return;
     }
+    showMoveFrame(race_.current);
     startTimer(Timer::Blink);
     race_.keyboard = Keyboard::Free;
 }

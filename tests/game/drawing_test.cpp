@@ -184,10 +184,10 @@ TEST_F(BoardDrawing, TheMoveChoiceFrame)
     }
 }
 
-TEST_F(BoardDrawing, TheFrameShownTwiceStaysWhereItBelongs)
+TEST_F(BoardDrawing, APigEndingInThePauseLeavesTheFrameToTheTurnsStart)
 {
-    // A real-time pig that vanishes during the pause shows the next player's frame; the end of
-    // the pause shows it again, without hiding it in between.
+    // A real-time pig that vanishes during the pause shows no frame yet; the end of the pause
+    // shows the next player's, in its place.
     RaceSettings s = smallRace(2);
     s.realTimePig = true;
     startRace(s, [](Race& r) {
@@ -204,7 +204,7 @@ TEST_F(BoardDrawing, TheFrameShownTwiceStaysWhereItBelongs)
 
     ASSERT_TRUE(tick(Timer::PigStep));
     ASSERT_FALSE(race().pig.has_value());
-    EXPECT_EQ(state().moveFrame, std::optional<Point>(Point{19, 6}));
+    EXPECT_FALSE(state().moveFrame.has_value());
     endPause();
     EXPECT_EQ(state().moveFrame, std::optional<Point>(Point{19, 6}));
 }
