@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QPainter>
 #include <QSvgRenderer>
 #include <QtMath>
 
@@ -352,14 +353,51 @@ TEST(PicturesTest, IconsCoverTheUsualSizesAndDiffer)
     const QIcon help = pictures::helpIcon();
     for (const QIcon* icon : {&program, &help}) {
         const QList<QSize> sizes = icon->availableSizes();
-        for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        for (int size : {16, 22, 24, 32, 48, 64}) {
             EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
         }
+        // Any other size is drawn when asked for.
+        EXPECT_EQ(icon->pixmap(QSize(128, 128), 1.0).size(), QSize(128, 128));
     }
     const QImage p = program.pixmap(QSize(48, 48), 1.0).toImage();
     const QImage h = help.pixmap(QSize(48, 48), 1.0).toImage();
     EXPECT_EQ(p, pictures::programIconImage(48).convertToFormat(p.format()));
     EXPECT_NE(p, h);
+}
+
+// The first windows' pictures come rendered at build time; they must be what the drawings
+// give at run time, pixel for pixel.
+TEST(PicturesTest, PicturesRenderedAtBuildTimeAreTheDrawings)
+{
+    struct Case {
+        const char* file;
+        QSize size;
+        std::function<QImage(qreal)> picture;
+    };
+    const Case cases[] = {
+        {"splash.svg", {168, 120}, [](qreal r) { return image(pictures::splashPicture(r)); }},
+        {"logo.svg", {57, 49}, [](qreal r) { return image(pictures::logo(r)); }},
+        {"banner.svg", {391, 108}, [](qreal r) { return image(pictures::banner(r)); }},
+        {"icon.svg", {48, 48}, [](qreal r) { return pictures::programIconImage(48, r); }},
+        {"icon-16.svg", {16, 16}, [](qreal r) { return pictures::programIconImage(16, r); }},
+    };
+    for (const Case& c : cases) {
+        for (qreal ratio : {1.0, 2.0}) {
+            SCOPED_TRACE(std::string(c.file) + " at " + std::to_string(ratio));
+            QImage drawn(c.size * ratio, QImage::Format_ARGB32_Premultiplied);
+            drawn.fill(Qt::transparent);
+            {
+                QSvgRenderer svg(QStringLiteral(":/pictures/") + QString::fromLatin1(c.file));
+                ASSERT_TRUE(svg.isValid());
+                QPainter p(&drawn);
+                p.scale(ratio, ratio);
+                svg.render(&p, QRectF(QPointF(0, 0), QSizeF(c.size)));
+            }
+            const QImage shown = c.picture(ratio).convertToFormat(drawn.format());
+            EXPECT_EQ(shown.size(), drawn.size());
+            EXPECT_TRUE(shown == drawn);
+        }
+    }
 }
 
 TEST(PicturesTest, PointerHasItsHotSpotAtTheFingertip)

@@ -1,8 +1,10 @@
 #include "pictures.h"
 
 #include <QCache>
+#include <QIconEngine>
 #include <QHash>
 #include <QPainter>
+#include <QResource>
 #include <QString>
 #include <QSvgRenderer>
 #include <QtMath>
@@ -33,6 +35,10 @@ constexpr IconFile kHelpIcon[] = {{"help-icon-16.svg", 19},
                                   {"help-icon-32.svg", 40},
                                   {"help-icon.svg", INT_MAX}};
 
+// The sizes a window's icon offers the window manager; the desktop's own icons are the
+// installed ones, up to 256.
+constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64};
+
 template <size_t N> QString iconFile(const IconFile (&files)[N], int size)
 {
     for (const IconFile& f : files) {
@@ -58,6 +64,10 @@ QSvgRenderer& drawing(const QString& file)
     return **it;
 }
 
+} // namespace
+QString prerenderedName(const QString& file, QSize size, qreal dpr);
+namespace {
+
 // Renderings are kept by file, size, ratio and turn. The limit only matters if the board's zoom
 // runs through very many ratios.
 QCache<QString, QImage>& renderings()
@@ -82,8 +92,22 @@ QImage render(const QString& file, QSize size, qreal dpr, int quarterTurns = 0)
     if (const QImage* kept = renderings().object(key)) {
         return *kept;
     }
-    QImage img(qCeil(size.width() * dpr), qCeil(size.height() * dpr),
-               QImage::Format_ARGB32_Premultiplied);
+    const QSize pixels(qCeil(size.width() * dpr), qCeil(size.height() * dpr));
+    if (quarterTurns == 0) {
+        // What the first windows show comes rendered at build time for the common ratios, as
+        // raw pixels: the program starts without parsing a drawing or decoding an image.
+        const QResource built(prerenderedName(file, size, dpr));
+        const qint64 bytes = qint64(pixels.width()) * pixels.height() * 4;
+        if (built.isValid() && built.compressionAlgorithm() == QResource::NoCompression &&
+            built.size() == bytes) {
+            QImage img(built.data(), pixels.width(), pixels.height(), pixels.width() * 4,
+                       QImage::Format_ARGB32_Premultiplied);
+            img.setDevicePixelRatio(dpr);
+            renderings().insert(key, new QImage(img), 64); // the pixels stay in the program
+            return img;
+        }
+    }
+    QImage img(pixels, QImage::Format_ARGB32_Premultiplied);
     if (img.isNull()) {
         return img;
     }
@@ -104,6 +128,26 @@ QImage render(const QString& file, QSize size, qreal dpr, int quarterTurns = 0)
     return img;
 }
 
+} // namespace
+
+QString prerenderedName(const QString& file, QSize size, qreal dpr)
+{
+    QString stem = file;
+    stem.chop(4); // ".svg"
+    return QStringLiteral(":/prerendered/%1-%2x%3@%4x.argb")
+        .arg(stem)
+        .arg(size.width())
+        .arg(size.height())
+        .arg(dpr, 0, 'g', 4);
+}
+
+QImage renderDrawing(const QString& file, QSize size, qreal dpr)
+{
+    return render(file, size, dpr);
+}
+
+namespace {
+
 QPixmap toPixmap(const QImage& img)
 {
     QPixmap pm = QPixmap::fromImage(img);
@@ -111,13 +155,49 @@ QPixmap toPixmap(const QImage& img)
     return pm;
 }
 
+// An icon drawn at the size asked for, when it is asked for: a window that is never shown, or
+// a size nobody needs, costs nothing.
+class DrawnIcon : public QIconEngine {
+  public:
+    explicit DrawnIcon(QImage (*make)(int, qreal)) : make_(make) {}
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+    // The game's icons are only ever shown as they are: the mode does not change them.
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode, QIcon::State, qreal scale) override
+    {
+        const int side = qMax(1, qMin(size.width(), size.height()));
+        return toPixmap(make_(side, scale > 0 ? scale : 1.0));
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        painter->drawPixmap(rect, scaledPixmap(rect.size(), mode, state, ratio));
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = qMin(size.width(), size.height());
+        return QSize(side, side);
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (int side : kIconSizes) {
+            sizes << QSize(side, side);
+        }
+        return sizes;
+    }
+    QIconEngine* clone() const override { return new DrawnIcon(make_); }
+
+  private:
+    QImage (*make_)(int, qreal);
+};
+
 QIcon iconAtUsualSizes(QImage (*make)(int, qreal))
 {
-    QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
-        icon.addPixmap(toPixmap(make(size, 1.0)));
-    }
-    return icon;
+    return QIcon(new DrawnIcon(make));
 }
 
 } // namespace

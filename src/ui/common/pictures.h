@@ -29,4 +29,10 @@ QPixmap mine(qreal dpr = 1.0);            // 16 x 16, a red stick of dynamite wi
 QImage programIconImage(int size, qreal dpr = 1.0);
 QImage helpIconImage(int size, qreal dpr = 1.0);
 
+// For the build tools: a drawing of data/pictures rendered at a size and ratio, and the
+// resource name under which a rendering made at build time is found: its premultiplied ARGB
+// pixels as they lie in a QImage, row after row, without anything else.
+QImage renderDrawing(const QString& file, QSize size, qreal dpr);
+QString prerenderedName(const QString& file, QSize size, qreal dpr);
+
 } // namespace ui::pictures

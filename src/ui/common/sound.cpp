@@ -1,14 +1,37 @@
 #include "sound.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QLibrary>
 
 namespace ui {
 
-WinSound::WinSound() = default;
-WinSound::~WinSound() = default;
+namespace {
+
+using PlayFunction = void (*)(const char*);
+
+// Where the module lies: installed beside the game's private files, or in this build.
+PlayFunction loadPlayer()
+{
+    static PlayFunction play = [] {
+        const QStringList folders = {
+            QStringLiteral(BUZILKI_MODULE_DIR),
+            QCoreApplication::applicationDirPath(),
+            QStringLiteral(BUZILKI_BUILD_MODULE_DIR),
+        };
+        for (const QString& folder : folders) {
+            QLibrary module(QDir(folder).filePath(QStringLiteral("buzilki-sound")));
+            if (auto f = reinterpret_cast<PlayFunction>(module.resolve("buzilkiPlayWinSound"))) {
+                return f; // the library stays loaded for the rest of the run
+            }
+        }
+        return PlayFunction{};
+    }();
+    return play;
+}
+
+} // namespace
 
 void WinSound::play()
 {
@@ -16,16 +39,9 @@ void WinSound::play()
     if (!file.isFile() || !file.isReadable()) {
         return;
     }
-    if (!effect_) {
-        effect_ = std::make_unique<QSoundEffect>();
+    if (PlayFunction play = loadPlayer()) {
+        play(file.absoluteFilePath().toUtf8().constData());
     }
-    const QUrl url = QUrl::fromLocalFile(file.absoluteFilePath());
-    if (effect_->source() != url) {
-        effect_->setSource(url);
-    }
-    // Never wait on the playing state: without an audio device it stays "playing" for ever.
-    effect_->stop();
-    effect_->play();
 }
 
 } // namespace ui
