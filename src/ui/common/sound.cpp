@@ -11,13 +11,13 @@ namespace {
 
 using PlayFunction = void (*)(const char*);
 
-// Where the module lies: installed beside the game's private files, or in this build.
+// Where the module lies: where it is installed beside the program, or in this build.
 PlayFunction loadPlayer()
 {
     static PlayFunction play = [] {
+        const QDir program(QCoreApplication::applicationDirPath());
         const QStringList folders = {
-            QStringLiteral(BUZILKI_MODULE_DIR),
-            QCoreApplication::applicationDirPath(),
+            program.filePath(QStringLiteral(BUZILKI_MODULE_DIR_FROM_PROGRAM)),
             QStringLiteral(BUZILKI_BUILD_MODULE_DIR),
         };
         for (const QString& folder : folders) {
@@ -26,6 +26,8 @@ PlayFunction loadPlayer()
                 return f; // the library stays loaded for the rest of the run
             }
         }
+        qWarning("The win sound's player (buzilki-sound) was not found in %s: no sound.",
+                 qPrintable(folders.join(QStringLiteral(", "))));
         return PlayFunction{};
     }();
     return play;
