@@ -100,6 +100,14 @@ Task<> Board::prepare()
 void Board::beginRacing()
 {
     s_.turnLineVisible = true;
+    // A race read from a file may have mines laid already.
+    for (const Racer& r : race_.racers) {
+        for (const std::optional<Point>& mine : r.laidMines) {
+            if (mine) {
+                s_.drawing.add(MineStamp{*mine});
+            }
+        }
+    }
     for (int i = 0; i < race_.playerCount(); ++i) {
         drawMarker(i);
     }
@@ -216,6 +224,14 @@ void Board::timerFired(Timer timer)
         pigTimeLimit();
         break;
     }
+}
+
+bool Board::canSave() const
+{
+    // Only while the race waits for a player's move: nothing in flight or armed, no pause.
+    return s_.phase == BoardPhase::Racing && takesInput() && !race_.keyboardLocked() &&
+           race_.armed == Weapon::None && !race_.shell && !race_.pig &&
+           !(race_.rocket && race_.rocket->flying) && !s_.timerRunning(Timer::TurnPause);
 }
 
 void Board::selectRosterRow(std::optional<int> row)

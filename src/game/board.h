@@ -72,6 +72,9 @@ class Board {
     // Keys and commands are taken: the race runs and no box waits for an answer.
     bool takesInput() const { return !closed() && !boxOpen(); }
 
+    // The race can be written to a file now: it waits for a player's move.
+    bool canSave() const;
+
     // Prepares the board for the race: the players place themselves, or the race begins.
     void start();
 

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "common/toolwindow.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace ui {
+
+// The window in which a race is saved to a file or loaded from one. One window serves both;
+// the last of showForSave() and showForLoad() decides what it does.
+class SaveLoadWindow : public ToolWindow {
+    Q_OBJECT
+  public:
+    // The game's own files; a name typed without an extension gets this one.
+    static constexpr const char* kExtension = ".buz";
+
+    explicit SaveLoadWindow(QWidget* parent = nullptr);
+
+    void showForSave(const QString& name);
+    void showForLoad(const QString& name);
+    bool saving() const { return saving_; }
+
+    // The file the typed name means: relative names from the current folder, and the game's
+    // extension added when the name has none.
+    static QString fileFor(const QString& typed);
+
+  signals:
+    // OK with a name: the race is to be written there (saving) or read from there.
+    void chosen(const QString& path);
+
+  private:
+    void browse();
+    void accept() override;
+
+    QLabel* saveLabel_ = nullptr;
+    QLabel* loadLabel_ = nullptr;
+    QLineEdit* name_ = nullptr;
+    QPushButton* ok_ = nullptr;
+    bool saving_ = false;
+};
+
+} // namespace ui

@@ -1,0 +1,134 @@
+#include "racefile.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ui {
+
+namespace {
+
+constexpr int32_t kTwipsPerCell = 300;
+
+files::Place twipsOf(game::Point p)
+{
+    return {p.x * kTwipsPerCell, p.y * kTwipsPerCell};
+}
+
+// The nearest whole number of cells; exact for every 32-bit value, so nothing overflows.
+int32_t cellsOf(int32_t twips)
+{
+    return static_cast<int32_t>(std::nearbyint(twips / double(kTwipsPerCell)));
+}
+
+game::Point nodeOf(files::Place p)
+{
+    return {cellsOf(p.x), cellsOf(p.y)};
+}
+
+} // namespace
+
+files::SavedRace savedRace(const game::Race& race)
+{
+    files::SavedRace s;
+    s.lastColumn = static_cast<int16_t>(race.settings.lastColumn);
+    s.lastRow = static_cast<int16_t>(race.settings.lastRow);
+    s.current = static_cast<int16_t>(race.current + 1);
+    for (const game::Racer& r : race.racers) {
+        files::SavedPlayer p;
+        p.name = QString::fromStdString(r.name);
+        p.alive = r.alive;
+        p.position = twipsOf(r.position);
+        p.velocity = twipsOf(r.velocity);
+        p.lives = r.lives;
+        p.shells = r.shells;
+        p.minesLeft = r.mines;
+        p.pigs = r.pigs;
+        p.rockets = r.rockets;
+        p.moved = r.moved;
+        for (int k = 0; k < 2; ++k) {
+            if (r.laidMines[k]) {
+                p.mines[k] = twipsOf(*r.laidMines[k]);
+            }
+        }
+        s.players.push_back(p);
+    }
+    const game::RaceSettings& o = race.settings;
+    s.phrases = o.phrases;
+    s.guidance = o.guidance;
+    s.sound = o.sound;
+    s.extraMessages = o.extraMessages;
+    s.field = o.field.on;
+    s.largeField = o.field.large;
+    s.verticalField = o.field.vertical;
+    s.hatchedField = o.field.hatched;
+    s.realTimePig = o.realTimePig;
+    s.weaponUsed = race.weaponUsed;
+    return s;
+}
+
+std::variant<LoadedRace, QString> raceFromSave(const files::SavedRace& saved,
+                                               const RaceDefaults& defaults, game::BoardRoom room,
+                                               const QString& path)
+{
+    LoadedRace loaded;
+    const game::FittedSize fitted =
+        game::fitSize(game::columnsOf(saved.lastColumn), saved.lastRow, room);
+    loaded.corrections = fitted.messages;
+
+    game::RaceSettings s;
+    s.names.clear();
+    for (const files::SavedPlayer& p : saved.players) {
+        s.names.push_back(p.name.toStdString());
+    }
+    s.lastColumn = game::lastColumnOf(fitted.size.columns);
+    s.lastRow = fitted.size.rows;
+    s.phrases = saved.phrases.value_or(defaults.phrases);
+    s.guidance = saved.guidance.value_or(defaults.guidance);
+    s.sound = saved.sound.value_or(defaults.sound);
+    s.extraMessages = saved.extraMessages.value_or(defaults.extraMessages);
+    s.field.on = saved.field.value_or(defaults.field.on);
+    s.field.large = saved.largeField.value_or(defaults.field.large);
+    s.field.vertical = saved.verticalField.value_or(defaults.field.vertical);
+    s.field.hatched = saved.hatchedField.value_or(defaults.field.hatched);
+    s.realTimePig = saved.realTimePig.value_or(defaults.realTimePig);
+    s.manualPlacement = false; // the positions are the race's
+
+    game::Race race = game::newRace(s);
+    for (size_t i = 0; i < saved.players.size(); ++i) {
+        const files::SavedPlayer& p = saved.players[i];
+        game::Racer& r = race.racers[i];
+        r.alive = p.alive;
+        // On the nearest node of the board: a position between nodes or past an edge cannot
+        // be played.
+        const game::Point at = nodeOf(p.position);
+        r.position = {std::clamp(at.x, game::kFirstColumn, s.lastColumn),
+                      std::clamp(at.y, 0, s.lastRow)};
+        r.velocity = nodeOf(p.velocity);
+        r.lives = p.lives.value_or(r.lives);
+        r.shells = p.shells.value_or(r.shells);
+        r.mines = p.minesLeft.value_or(r.mines);
+        r.pigs = p.pigs.value_or(r.pigs);
+        r.rockets = p.rockets.value_or(r.rockets);
+        r.moved = p.moved.value_or(r.moved);
+        for (int k = 0; k < 2; ++k) {
+            if (p.mines[k]) {
+                r.laidMines[k] = nodeOf(*p.mines[k]);
+            }
+        }
+    }
+    const int current = saved.current - 1;
+    if (current >= 0 && current < race.playerCount() && race.racers[current].alive) {
+        race.current = current;
+    } else if (const std::optional<int> first = race.firstAlive()) {
+        race.current = *first; // a turn that nobody can take goes to the first living player
+    } else {
+        return QStringLiteral("Не удалось загрузить гонку из файла %1: в ней не осталось живых "
+                              "игроков.")
+            .arg(path);
+    }
+    race.weaponUsed = saved.weaponUsed.value_or(false);
+    loaded.race = std::move(race);
+    return loaded;
+}
+
+} // namespace ui

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "files/racesave.h"
+#include "game/boardsize.h"
+#include "game/race.h"
+
+#include <QString>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace ui {
+
+// The race as its save file keeps it: positions in twips, players counted from 1.
+files::SavedRace savedRace(const game::Race& race);
+
+// What a save that does not say it leaves to the program: the new-race dialog's options and
+// the field dialog's choices.
+struct RaceDefaults {
+    bool phrases = true, guidance = true, sound = true, extraMessages = false;
+    game::FieldSettings field; // its `on` is the dialog's check box
+    bool realTimePig = false;
+};
+
+struct LoadedRace {
+    game::Race race;
+    std::vector<std::string> corrections; // the size messages, in order
+};
+
+// The race a save holds, ready to play: the board fitted into the room with its messages,
+// every player on a node of it, the turn with a living player. A save without our own keys
+// gives new-race lives and stocks and no mines. The refusal's text when nobody is left alive.
+std::variant<LoadedRace, QString> raceFromSave(const files::SavedRace& saved,
+                                               const RaceDefaults& defaults, game::BoardRoom room,
+                                               const QString& path);
+
+} // namespace ui
