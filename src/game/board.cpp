@@ -18,6 +18,8 @@ void Board::BoxAwaiter::await_suspend(std::coroutine_handle<> h)
 {
     const int id = board.nextBoxId_++;
     board.pendingBoxes_[id] = {h, &answer};
+    // With nobody to answer, an announcement goes away by itself; a question always waits.
+    box.closesByItself = box.buttons == Buttons::Ok && !board.humanPlays();
     board.host_.openBox(id, box);
 }
 
@@ -39,6 +41,7 @@ void Board::answerBox(int id, Answer answer)
     }
     *pending.answer = answer;
     pending.rule.resume();
+    driveComputer();
 }
 
 void Board::startTimer(Timer t, int intervalMs)
@@ -79,6 +82,7 @@ void Board::start()
     if (s_.phase == BoardPhase::Preparing) {
         run(prepare());
     }
+    driveComputer();
 }
 
 Task<> Board::prepare()
@@ -215,7 +219,11 @@ void Board::timerFired(Timer timer)
     case Timer::PigTimeLimit:
         pigTimeLimit();
         break;
+    case Timer::ComputerTurn:
+        computerAct();
+        break;
     }
+    driveComputer();
 }
 
 void Board::selectRosterRow(std::optional<int> row)

@@ -19,6 +19,7 @@ void Board::keyPressed(int code)
     }
     race_.keyboard = Keyboard::Locked;
     run(handleKey(code));
+    driveComputer();
 }
 
 Task<> Board::handleKey(int code)

@@ -58,6 +58,7 @@ void Board::chooseWeapon(Weapon weapon)
     }
     race_.armed = weapon;
     applyArmedWeapon();
+    driveComputer();
 }
 
 void Board::applyArmedWeapon()
