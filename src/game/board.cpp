@@ -41,7 +41,7 @@ void Board::answerBox(int id, Answer answer)
     }
     *pending.answer = answer;
     pending.rule.resume();
-    driveComputer();
+    driveComputer(); // the box may have held up a computer's turn
 }
 
 void Board::startTimer(Timer t, int intervalMs)
@@ -82,7 +82,7 @@ void Board::start()
     if (s_.phase == BoardPhase::Preparing) {
         run(prepare());
     }
-    driveComputer();
+    driveComputer(); // a computer may be first
 }
 
 Task<> Board::prepare()
@@ -223,7 +223,7 @@ void Board::timerFired(Timer timer)
         computerAct();
         break;
     }
-    driveComputer();
+    driveComputer(); // the pause, a shot or the pig may have handed the keys to a computer
 }
 
 void Board::selectRosterRow(std::optional<int> row)
