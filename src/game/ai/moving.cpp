@@ -67,7 +67,7 @@ double threat(const Situation& s, Point at, const std::vector<bool>& rammed)
             continue;
         }
         if (std::find(o.reach.begin(), o.reach.end(), at) != o.reach.end()) {
-            loss += kThreat;
+            loss += kThreat * s.nerve;
             continue;
         }
         if (!o.armsNext) {
@@ -159,7 +159,7 @@ std::array<MoveRating, 9> rateMoves(Situation& s, std::optional<Point> newMine)
                 ways += !mined && s.survival.depth(after) == Survival::kSafe ? 1 : 0;
             }
         }
-        r.value -= kFewWays[std::min(ways, 4)];
+        r.value -= kFewWays[std::min(ways, 4)] * (0.3 + 0.7 * s.caution);
         const Racer& self = s.race.racers[s.me];
         double aim = 0;
         int soonest = kLongestChase + 1;
@@ -186,7 +186,7 @@ std::array<MoveRating, 9> rateMoves(Situation& s, std::optional<Point> newMine)
                 aim = std::max(aim, s.hitValue(o, kRocketDamage));
             }
         }
-        r.value += kAimSetup * aim - kPursuit * s.eagerness * soonest;
+        r.value += (kAimSetup * aim - kPursuit * soonest) * s.eagerness;
     }
     return ratings;
 }

@@ -26,9 +26,15 @@ std::vector<Point> deadlyMines(const Race& r)
 Situation::Situation(const Race& r, int quietMoves)
     : race(r), settings(r.settings), me(r.current), survival(r.settings, deadlyMines(r))
 {
+    // Over the first kPatience quiet moves the weapons stop frightening and catching up gets
+    // urgent; over the next 2 kPatience even a ram is risked, as computers who only keep out
+    // of each other's way would race for ever.
     constexpr int kPatience = 30; // moves
-    caution = quietMoves >= kPatience ? 0 : 1 - static_cast<double>(quietMoves) / kPatience;
-    eagerness = 1 + std::min(quietMoves, kPatience) / 4.0;
+    const double bored = std::min(quietMoves, kPatience) / static_cast<double>(kPatience);
+    const double desperate = std::clamp((quietMoves - kPatience) / (2.0 * kPatience), 0.0, 1.0);
+    caution = 1 - bored;
+    eagerness = 1 + 7.5 * bored;
+    nerve = 1 - 0.8 * desperate;
     const Racer& mine = r.racers[me];
     self = {mine.position, mine.velocity};
     lives = mine.lives;

@@ -41,9 +41,11 @@ struct Situation {
     std::vector<Opponent> opponents; // the living ones
     std::vector<Point> mines;        // every mine on the board
     Survival survival;
-    // How much the others' weapons are feared, and a move less to catch somebody is worth:
-    // less and more the longer nothing has happened.
+    // How much the others' weapons and a narrow way are feared, how much the others' rams,
+    // and how much catching or aiming at somebody is worth: less and more the longer nothing
+    // has happened.
     double caution = 1;
+    double nerve = 1;
     double eagerness = 1;
 
     const Opponent* opponentAt(Point p) const;
