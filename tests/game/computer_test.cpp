@@ -251,3 +251,37 @@ TEST(ComputerRace, PlaysToItsWinnerByItself)
 }
 
 } // namespace
+
+namespace {
+
+// Two computers low on lives, kept apart by mines and by each other's weapons, who would only
+// stand still: the longer nothing happens, the more they risk, until one of them wins.
+TEST(ComputerRace, CarefulComputersStillEndTheirRace)
+{
+    RaceSettings s = withComputers({true, true});
+    s.lastColumn = 23;
+    s.lastRow = 39;
+    Race race = newRace(s);
+    const Point mines[4] = {{9, 12}, {8, 11}, {10, 13}, {13, 13}};
+    for (int i = 0; i < 2; ++i) {
+        Racer& r = race.racers[i];
+        r.moved = true;
+        r.lives = 4;
+        r.mines = r.pigs = 0;
+        r.laidMines = {mines[2 * i], mines[2 * i + 1]};
+    }
+    race.racers[0].position = {8, 9};
+    race.racers[0].rockets = 0;
+    race.racers[1].position = {7, 13};
+    Random random(102);
+    SimHost host;
+    Board board(std::move(race), host, random);
+    host.attach(board);
+    board.start();
+    while (host.advance() && host.now() < 3600 * 1000) {
+    }
+    EXPECT_TRUE(board.closed()) << "still racing after an hour";
+    EXPECT_EQ(board.race().aliveCount(), 1);
+}
+
+} // namespace
