@@ -78,11 +78,13 @@ void DecisionFullScreenEightPlayersSixteenMines(benchmark::State& state)
     state.counters["median_ms"] = ms[ms.size() / 2];
     state.counters["max_ms"] = ms.back();
 }
-// Up to 5 cells a move, as in play; up to 9, where doomed players make the search dig deepest.
+// Up to 5 cells a move, as in play; up to 9 and 20, where doomed players make the search dig
+// deepest.
 BENCHMARK(DecisionFullScreenEightPlayersSixteenMines)
     ->ArgName("speed")
     ->Arg(5)
     ->Arg(9)
+    ->Arg(20)
     ->Unit(benchmark::kMillisecond);
 
 void report(benchmark::State& state, const gametest::TournamentFigures& f)

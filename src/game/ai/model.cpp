@@ -30,6 +30,24 @@ constexpr bool brakesWithin(int x, int v, int lo, int hi)
     return end >= lo && end <= hi;
 }
 
+// Along one axis, braking as hard as possible, the moves within lo..hi, up to cap. Nothing
+// else gets less far towards the edge ahead at any move, so nothing lasts longer.
+int axisMoves(int x, int v, int lo, int hi, int cap)
+{
+    if (brakesWithin(x, v, lo, hi)) {
+        return cap;
+    }
+    int moves = 0;
+    for (; moves < cap; ++moves) {
+        v -= sign(v);
+        x += v;
+        if (x < lo || x > hi) {
+            break;
+        }
+    }
+    return moves;
+}
+
 uint64_t packed(State s)
 {
     const auto u = [](int32_t v) { return static_cast<uint64_t>(static_cast<uint16_t>(v)); };
@@ -69,14 +87,29 @@ bool Survival::brakes(State s) const
     return false;
 }
 
+int Survival::axesApart(State s, int cap) const
+{
+    const int x = axisMoves(s.position.x, s.velocity.x, kFirstColumn, settings_.lastColumn, cap);
+    const int y = axisMoves(s.position.y, s.velocity.y, 0, settings_.lastRow, cap);
+    return x < y ? x : y;
+}
+
 int Survival::search(State s, int cap)
 {
     if (cap <= 0) {
         return 0;
     }
+    // Without the field and mines in the way the two axes do not meet: exact and quick.
+    if (!settings_.field.on && deadly_.empty()) {
+        return axesApart(s, cap);
+    }
     if (brakes(s)) {
         return cap;
     }
+    if (searched_ >= kSearchBudget) {
+        return axesApart(s, cap); // as if the field and the mines were not there
+    }
+    ++searched_;
     const uint64_t key = packed(s);
     if (const auto it = known_.find(key); it != known_.end()) {
         const Known k = it->second;

@@ -47,7 +47,8 @@ State afterMove(const RaceSettings& s, State from, Point key);
 
 // How many moves in a row a player can still make without leaving the board (nor ending next
 // to one of the `deadly` mines, for a player one blast would finish). A player who can brake
-// to a standstill for good counts as safe, kSafe; below that the figure is exact.
+// to a standstill for good counts as safe, kSafe; below that the figure is exact (unless the
+// search had to give up, see kSearchBudget).
 class Survival {
   public:
     static constexpr int kSafe = 12;
@@ -60,7 +61,12 @@ class Survival {
     bool deadly(Point p) const;
 
   private:
+    // Nodes the search may open in one decision: a fast player on a crowded board with the
+    // field on could otherwise keep it busy for long.
+    static constexpr int kSearchBudget = 20000;
+
     bool brakes(State s) const;
+    int axesApart(State s, int cap) const;
     int search(State s, int cap);
 
     const RaceSettings& settings_;
@@ -70,6 +76,7 @@ class Survival {
         int8_t cap; // moves < cap: exact; otherwise at least cap
     };
     std::unordered_map<uint64_t, Known> known_;
+    int searched_ = 0;
 };
 
 } // namespace game::ai
