@@ -10,9 +10,17 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <vector>
 
 namespace {
+
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
 
 constexpr int kLastColumn = 191;
 constexpr int kLastRow = 103;
@@ -64,19 +72,25 @@ std::vector<game::Race> races(int speed)
 void DecisionFullScreenEightPlayersSixteenMines(benchmark::State& state)
 {
     const std::vector<game::Race> all = races(static_cast<int>(state.range(0)));
-    std::vector<double> ms;
+    std::vector<double> ms, cpuMs;
     size_t i = 0;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
+        const double c0 = threadCpuMs();
         const game::ai::Decision d = game::ai::decide(all[i % all.size()]);
-        const auto t1 = std::chrono::steady_clock::now();
+        cpuMs.push_back(threadCpuMs() - c0);
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                .count());
         benchmark::DoNotOptimize(d);
-        ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
         ++i;
     }
     std::sort(ms.begin(), ms.end());
+    std::sort(cpuMs.begin(), cpuMs.end());
     state.counters["median_ms"] = ms[ms.size() / 2];
     state.counters["max_ms"] = ms.back();
+    // The processor time of the worst decision: what the machine's other work cannot inflate.
+    state.counters["max_cpu_ms"] = cpuMs.back();
 }
 // Up to 5 cells a move, as in play; up to 9 and 20, where doomed players make the search dig
 // deepest.
