@@ -18,6 +18,11 @@ void Board::BoxAwaiter::await_suspend(std::coroutine_handle<> h)
 {
     const int id = board.nextBoxId_++;
     board.pendingBoxes_[id] = {h, &answer};
+    // With nobody to answer, an announcement goes away by itself; a question always waits.
+    // Only computers are left to read it: nobody would answer it. (In a race of people alone
+    // somebody is at the keyboard even when all have died at once.)
+    box.closesByItself = box.buttons == Buttons::Ok && board.computerTakesPart() &&
+                         !board.humanPlays();
     board.host_.openBox(id, box);
 }
 
@@ -39,6 +44,7 @@ void Board::answerBox(int id, Answer answer)
     }
     *pending.answer = answer;
     pending.rule.resume();
+    driveComputer(); // the box may have held up a computer's turn
 }
 
 void Board::startTimer(Timer t, int intervalMs)
@@ -79,6 +85,7 @@ void Board::start()
     if (s_.phase == BoardPhase::Preparing) {
         run(prepare());
     }
+    driveComputer(); // a computer may be first
 }
 
 Task<> Board::prepare()
@@ -223,7 +230,11 @@ void Board::timerFired(Timer timer)
     case Timer::PigTimeLimit:
         pigTimeLimit();
         break;
+    case Timer::ComputerTurn:
+        computerAct();
+        break;
     }
+    driveComputer(); // the pause, a shot or the pig may have handed the keys to a computer
 }
 
 bool Board::canSave() const

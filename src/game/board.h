@@ -96,6 +96,10 @@ class Board {
     void closeRace();   // asks first
     void windowClosed(); // the window's close box: asks nothing
 
+    // The player whose keys are awaited is a computer: it presses them itself, so the window
+    // leaves the digits, Enter and the weapon buttons to it (Esc and the menu stay anybody's).
+    bool computerToMove() const;
+
   private:
     friend struct BoxAwaiter;
     struct BoxAwaiter {
@@ -161,6 +165,20 @@ class Board {
     void launchPig(Point direction);
     Task<> pigStep();
     void pigTimeLimit();
+
+    // Computer players (computer.cpp). Every event ends by letting a computer that is to act
+    // start its delay; its tick is one key or weapon choice through the entry points above.
+    bool computerTakesPart() const;
+    bool humanPlays() const; // a human player is alive
+    bool computerToAct() const;
+    void driveComputer();
+    void computerAct();
+    struct ComputerMemory {
+        std::optional<int> armed; // the computer that has armed a weapon this turn
+        int quietMoves = 0;       // computer moves since anybody lost a life
+        int lives = -1;           // the lives of the living players, then
+    };
+    ComputerMemory computer_;
 
     Race race_;
     BoardState s_;

@@ -14,6 +14,9 @@ struct Box {
     std::string text; // UTF-8, CR LF line breaks
     Buttons buttons = Buttons::Ok;
     std::string title; // empty: the application title
+    // Nobody is there to answer: no human player is alive. The host answers it with OK after
+    // kSelfClosingBoxMs, so that computers play on by themselves.
+    bool closesByItself = false;
     friend bool operator==(const Box&, const Box&) = default;
 };
 
@@ -27,16 +30,18 @@ enum class Timer {
     PigStep,      // 300 ms
     PigExplosion, // end of the pig's explosion picture, 1000 ms
     PigTimeLimit, // 30 s
+    ComputerTurn, // the delay before a computer player's next action, 500 ms
 };
-inline constexpr int kTimerCount = 8;
+inline constexpr int kTimerCount = 9;
 
 inline constexpr int timerInterval(Timer t)
 {
-    constexpr int ms[kTimerCount] = {400, 600, 1000, 1000, 150, 300, 1000, 30000};
+    constexpr int ms[kTimerCount] = {400, 600, 1000, 1000, 150, 300, 1000, 30000, 500};
     return ms[static_cast<int>(t)];
 }
 inline constexpr int kShellStepMs = 150;
 inline constexpr int kRocketStepMs = 100;
+inline constexpr int kSelfClosingBoxMs = 2000; // how long a box nobody answers stays up
 
 // What the rules need from the outside world. The window implements it; the tests use a
 // recording fake.

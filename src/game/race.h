@@ -35,8 +35,14 @@ struct RaceSettings {
     FieldSettings field;
     bool realTimePig = false; // the pig runs while play goes on
     bool manualPlacement = false;
+    // One per player: the computer plays him. A player without an entry is a human.
+    std::vector<bool> computer = {false, false};
 
     int playerCount() const { return static_cast<int>(names.size()); }
+    bool isComputer(int player) const
+    {
+        return player >= 0 && player < static_cast<int>(computer.size()) && computer[player];
+    }
     friend bool operator==(const RaceSettings&, const RaceSettings&) = default;
 };
 

@@ -19,6 +19,7 @@ void Board::keyPressed(int code)
     }
     race_.keyboard = Keyboard::Locked;
     run(handleKey(code));
+    driveComputer(); // a computer's own key: its next action
 }
 
 Task<> Board::handleKey(int code)

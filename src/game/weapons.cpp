@@ -58,6 +58,7 @@ void Board::chooseWeapon(Weapon weapon)
     }
     race_.armed = weapon;
     applyArmedWeapon();
+    driveComputer(); // a computer that armed it aims it next
 }
 
 void Board::applyArmedWeapon()

@@ -91,6 +91,18 @@ class BoardTest : public ::testing::Test {
         ASSERT_TRUE(tick(game::Timer::TurnPause)) << "no pause is running";
     }
 
+    // Closes the open boxes that close by themselves, top first, as the window does after
+    // kSelfClosingBoxMs; stops at the first one that waits for an answer. Returns how many.
+    int letBoxesCloseByThemselves()
+    {
+        int closed = 0;
+        while (!host.open.empty() && host.open.back().box.closesByItself) {
+            answer();
+            ++closed;
+        }
+        return closed;
+    }
+
     std::vector<std::string> shownTexts() const
     {
         std::vector<std::string> t;

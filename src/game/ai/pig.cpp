@@ -1,0 +1,105 @@
+// The battle pig walks at random and goes off next to the first players it meets, its owner
+// included: its prospects are counted over walks played out with a fixed sequence of numbers,
+// so that the same race gives the same answer.
+#include "situation.h"
+
+#include <cstdint>
+
+namespace game::ai {
+
+namespace {
+
+constexpr int kWalks = 48;
+constexpr int kSteps = 100;      // its time limit is a hundred steps
+constexpr int kNear = 10;        // opponents further away are not worth a pig
+constexpr double kWorthIt = 0.9; // share of its value the computer trusts
+
+struct Numbers { // splitmix64
+    uint64_t state;
+    uint64_t next()
+    {
+        uint64_t z = (state += 0x9E3779B97F4A7C15ULL);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        return z ^ (z >> 31);
+    }
+};
+
+// As the pig's own step: slower beyond three cells, then one cell more or less.
+int32_t nextSpeed(int32_t v, Numbers& n)
+{
+    if (v > 3) {
+        --v;
+    } else if (v < -3) {
+        ++v;
+    }
+    return v + ((n.next() >> 63) != 0 ? 1 : -1);
+}
+
+uint64_t seedOf(const Situation& s, Point d)
+{
+    uint64_t h = 1469598103934665603ULL;
+    const auto mix = [&h](int32_t v) { h = (h ^ static_cast<uint32_t>(v)) * 1099511628211ULL; };
+    mix(s.self.position.x);
+    mix(s.self.position.y);
+    mix(d.x);
+    mix(d.y);
+    for (const Opponent& o : s.opponents) {
+        mix(o.state.position.x);
+        mix(o.state.position.y);
+    }
+    return h;
+}
+
+} // namespace
+
+Shot aimPig(const Situation& s)
+{
+    Shot best{Weapon::Pig, {1, 0}, -kDeath};
+    bool near = false;
+    for (const Opponent& o : s.opponents) {
+        near = near || chebyshev(o.state.position, s.self.position) <= kNear;
+    }
+    if (!near) {
+        best.value = 0;
+        return best;
+    }
+    std::vector<int> damage(s.opponents.size());
+    for (Point d : kKeys) {
+        if (d == Point{}) {
+            continue;
+        }
+        Numbers numbers{seedOf(s, d)};
+        double total = 0;
+        for (int walk = 0; walk < kWalks; ++walk) {
+            Point node = s.self.position + 2 * d;
+            Point v = d;
+            for (int step = 0; step < kSteps; ++step) {
+                v.x = nextSpeed(v.x, numbers);
+                v.y = nextSpeed(v.y, numbers);
+                node += v;
+                if (!onBoard(s.settings, node)) {
+                    break;
+                }
+                bool hit = false;
+                for (size_t i = 0; i < s.opponents.size(); ++i) {
+                    damage[i] =
+                        isNeighbourOrSame(s.opponents[i].state.position, node) ? kPigDamage : 0;
+                    hit = hit || damage[i] != 0;
+                }
+                const bool ownHit = isNeighbourOrSame(s.self.position, node);
+                if (hit || ownHit) {
+                    total += (hit ? s.hitValue(damage) : 0) - (ownHit ? s.ownLoss(kPigDamage) : 0);
+                    break;
+                }
+            }
+        }
+        const double value = kWorthIt * total / kWalks;
+        if (value > best.value) {
+            best = {Weapon::Pig, d, value};
+        }
+    }
+    return best;
+}
+
+} // namespace game::ai
