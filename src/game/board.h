@@ -72,6 +72,10 @@ class Board {
     // Keys and commands are taken: the race runs and no box waits for an answer.
     bool takesInput() const { return !closed() && !boxOpen(); }
 
+    // During placement, the disc goes to that node when keys would be taken and the node is
+    // one the disc may designate.
+    void placeMarkerAt(Point node);
+
     // The race can be written to a file now: it waits for a player's move.
     bool canSave() const;
 
@@ -153,6 +157,7 @@ class Board {
     Task<> announcePlacement();
     Task<> movePlacementMarker(Point key);
     Task<> fixPlacement();
+    bool placementAllows(Point node) const;
 
     // Weapons
     void backToMoving(); // the armed weapon is done with: the player makes his move

@@ -22,14 +22,30 @@ Task<> Board::announcePlacement()
 
 Task<> Board::movePlacementMarker(Point key)
 {
-    // Any node of columns 0 to the last one, also under the information panel.
     const Point to = s_.placementMarker + key;
-    if (to.x < 0 || to.y < 0 || to.x > race_.settings.lastColumn ||
-        to.y > race_.settings.lastRow) {
+    if (!placementAllows(to)) {
         co_await ask(Icon::Exclamation, "Однако, за границу нельзя вылезать!");
         co_return;
     }
     s_.placementMarker = to;
+}
+
+bool Board::placementAllows(Point node) const
+{
+    // Any node of columns 0 to the last one, also under the information panel.
+    return node.x >= 0 && node.y >= 0 && node.x <= race_.settings.lastColumn &&
+           node.y <= race_.settings.lastRow;
+}
+
+void Board::placeMarkerAt(Point node)
+{
+    // The mouse's way of moving the disc: where keys would be taken, to a node they could
+    // reach.
+    if (!takesInput() || race_.keyboardLocked() || !race_.placing || !s_.placementMarkerShown ||
+        !placementAllows(node)) {
+        return;
+    }
+    s_.placementMarker = node;
 }
 
 Task<> Board::fixPlacement()

@@ -3,7 +3,9 @@
 #include "board/boardgeometry.h"
 #include "board/boardwindow.h"
 #include "common/messagebox.h"
+#include "board/saveloadwindow.h"
 #include "common/toolwindow.h"
+#include "racefile.h"
 #include "files/number.h"
 #include "files/settings.h"
 #include "game/boardsize.h"
@@ -15,7 +17,11 @@
 #include "setup/splashwindow.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QScreen>
+
+#include <variant>
 
 namespace ui {
 
@@ -42,6 +48,7 @@ App::App(game::Random& random) : random_(random) {}
 
 App::~App()
 {
+    delete saveLoad_.data();
     delete about_.data();
     delete help_.data();
     delete field_.data();
@@ -69,6 +76,10 @@ FieldDialog* App::fieldDialog()
 {
     return field_;
 }
+SaveLoadWindow* App::saveLoadWindow()
+{
+    return saveLoad_;
+}
 
 void App::start()
 {
@@ -93,6 +104,7 @@ NewRaceDialog* App::ensureDialog()
     connect(d, &NewRaceDialog::helpRequested, this, [this] { openHelp(dialog_.get()); });
     connect(d, &NewRaceDialog::fieldRequested, this, &App::openField);
     connect(d, &NewRaceDialog::exitRequested, this, &App::exitSequence);
+    connect(d, &NewRaceDialog::loadRequested, this, [this] { openSaveLoad(dialog_.get(), false); });
 
     d->setCursor(Qt::WaitCursor);
     files::Settings controls = d->settings();
@@ -143,13 +155,18 @@ void App::startRace()
     s.field.on = c.field;
     s.realTimePig = realTimePig_;
     s.manualPlacement = c.manualPlacement;
+    s.computer.assign(c.computer.begin(), c.computer.begin() + c.playerCount);
     openBoard(game::newRace(s), c.scale);
 }
 
 void App::openBoard(game::Race race, double scale)
 {
     if (board_) {
-        board_->deleteLater(); // a finished race's window: the next race gets a new one
+        // A finished race's window, or the race left for a loaded one: the next race gets a
+        // new window, and the old one goes without bringing back the dialog.
+        board_->disconnect(this);
+        board_->hide();
+        board_->deleteLater();
     }
     ensureDialog()->hide();
     auto* w = new BoardWindow(std::move(race), random_, scale);
@@ -165,6 +182,8 @@ void App::openBoard(game::Race race, double scale)
     connect(w, &BoardWindow::aboutRequested, this, [this] { openAbout(nullptr); });
     // From the weapon window: help comes up and the weapon window stays as it is.
     connect(w, &BoardWindow::weaponHelpRequested, this, [this] { openHelp(nullptr); });
+    connect(w, &BoardWindow::saveRequested, this, [this, w] { openSaveLoad(w, true); });
+    connect(w, &BoardWindow::loadRequested, this, [this] { flows_.start(leaveRaceToLoad()); });
     w->begin();
 }
 
@@ -210,6 +229,111 @@ void App::openField()
         connect(f, &ToolWindow::closed, this, [this] { ensureDialog()->setEnabled(true); });
         return f;
     });
+}
+
+void App::openSaveLoad(QWidget* opener, bool saving)
+{
+    SaveLoadWindow* w = showToolWindow(saveLoad_, opener, [this] {
+        auto* made = new SaveLoadWindow();
+        connect(made, &SaveLoadWindow::chosen, this, [this](const QString& path) {
+            lastRaceFile_ = QDir::current().relativeFilePath(path);
+            if (lastRaceFile_.startsWith(QLatin1String(".."))) {
+                lastRaceFile_ = path;
+            }
+            flows_.start(saveLoad_ && saveLoad_->saving() ? saveTo(path) : loadFrom(path));
+        });
+        connect(made, &ToolWindow::closed, this, [this] {
+            if (saveLoadOpener_) {
+                saveLoadOpener_->setEnabled(true);
+            }
+        });
+        return made;
+    });
+    if (saveLoadOpener_ && saveLoadOpener_ != opener) {
+        saveLoadOpener_->setEnabled(true); // opened from elsewhere before: that one goes on
+    }
+    saveLoadOpener_ = opener;
+    if (saving) {
+        w->showForSave(lastRaceFile_);
+    } else {
+        w->showForLoad(lastRaceFile_);
+    }
+}
+
+game::Task<> App::saveTo(QString path)
+{
+    if (!board_ || !board_->board().canSave()) {
+        co_return; // the race no longer waits for a move: nothing is written
+    }
+    if (QFileInfo::exists(path)) {
+        const game::Box question{game::Icon::Question,
+                                 QStringLiteral("Файл %1 уже есть. Заменить его?").arg(path).toStdString(),
+                                 game::Buttons::YesNo, game::kAppTitle};
+        const game::Answer a = co_await ask(saveLoad_, question);
+        if (a != game::Answer::Yes || !board_ || !board_->board().canSave()) {
+            co_return;
+        }
+    }
+    const std::optional<QString> failed =
+        files::saveRace(path, savedRace(board_->board().race()));
+    if (failed) {
+        const game::Box error{game::Icon::Critical, failed->toStdString(), game::Buttons::Ok, {}};
+        co_await ask(saveLoad_, error);
+        co_return;
+    }
+    if (saveLoad_) {
+        saveLoad_->close(); // the race goes on where it was
+    }
+}
+
+game::Task<> App::loadFrom(QString path)
+{
+    QWidget* near = saveLoad_ ? static_cast<QWidget*>(saveLoad_) : dialog_.get();
+    const files::RaceLoad read = files::readRaceSave(path);
+    if (!read.race) {
+        const game::Box error{game::Icon::Critical, read.refusal.toStdString(), game::Buttons::Ok, {}};
+        co_await ask(near, error);
+        co_return;
+    }
+    const NewRaceChoice c = ensureDialog()->choice();
+    RaceDefaults defaults;
+    defaults.phrases = c.phrases;
+    defaults.guidance = c.guidance;
+    defaults.sound = c.sound;
+    defaults.extraMessages = c.extraMessages;
+    defaults.field = fieldSettings_;
+    defaults.field.on = c.field;
+    defaults.realTimePig = realTimePig_;
+    std::variant<LoadedRace, QString> made =
+        raceFromSave(*read.race, defaults, roomNear(near, c.scale), path);
+    if (const QString* refusal = std::get_if<QString>(&made)) {
+        const game::Box error{game::Icon::Critical, refusal->toStdString(), game::Buttons::Ok, {}};
+        co_await ask(near, error);
+        co_return;
+    }
+    LoadedRace loaded = std::move(std::get<LoadedRace>(made));
+    if (saveLoad_) {
+        saveLoad_->close();
+    }
+    // A board that does not fit the room is made to fit, and the players are told.
+    QWidget* opener = board_ ? static_cast<QWidget*>(board_) : dialog_.get();
+    for (const std::string& correction : loaded.corrections) {
+        const game::Box told{game::Icon::Information, correction, game::Buttons::Ok,
+                             game::kAppTitle};
+        co_await ask(opener, told);
+    }
+    openBoard(std::move(loaded.race), c.scale);
+}
+
+game::Task<> App::leaveRaceToLoad()
+{
+    const game::Box question{game::Icon::Question,
+                             "Прервать текущую гонку, чтобы загрузить сохраненную?",
+                             game::Buttons::YesNo, game::kAppTitle};
+    const game::Answer a = co_await ask(board_, question);
+    if (a == game::Answer::Yes && board_ && !board_->board().closed()) {
+        openSaveLoad(board_, false);
+    }
 }
 
 void App::exitSequence()

@@ -18,6 +18,7 @@ class BoardWindow;
 class FieldDialog;
 class HelpWindow;
 class NewRaceDialog;
+class SaveLoadWindow;
 class SplashWindow;
 
 // The program: the start-up with its splash, the new-race dialog, one board window per race,
@@ -37,6 +38,7 @@ class App : public QObject {
     HelpWindow* helpWindow();
     AboutBox* aboutBox();
     FieldDialog* fieldDialog();
+    SaveLoadWindow* saveLoadWindow();
 
     // The dialog's start button: checks the size and opens the board window.
     void startRace();
@@ -52,6 +54,12 @@ class App : public QObject {
     void openAbout(QWidget* opener);
     void openField();
     void exitSequence();
+    // Saving and loading races through the save/load window, from the board window or the
+    // dialog; the window that opened it waits for it.
+    void openSaveLoad(QWidget* opener, bool saving);
+    game::Task<> saveTo(QString path);
+    game::Task<> loadFrom(QString path);
+    game::Task<> leaveRaceToLoad();
     game::Task<> confirmExit();
     void saveSettingsAndQuit();
 
@@ -62,11 +70,14 @@ class App : public QObject {
     QPointer<HelpWindow> help_;
     QPointer<AboutBox> about_;
     QPointer<FieldDialog> field_;
+    QPointer<SaveLoadWindow> saveLoad_;
+    QPointer<QWidget> saveLoadOpener_;
+    QString lastRaceFile_; // the name last used in the save/load window, while the program runs
     // The field dialog's choices live for the run of the program.
     game::FieldSettings fieldSettings_{};
     bool realTimePig_ = false;
     bool exiting_ = false;
-    game::TaskGroup flows_; // exit questions waiting for an answer
+    game::TaskGroup flows_; // questions of the exit, saving and loading waiting for answers
 };
 
 } // namespace ui

@@ -45,6 +45,7 @@ files::SavedRace savedRace(const game::Race& race)
         p.pigs = r.pigs;
         p.rockets = r.rockets;
         p.moved = r.moved;
+        p.computer = race.settings.isComputer(static_cast<int>(s.players.size()));
         for (int k = 0; k < 2; ++k) {
             if (r.laidMines[k]) {
                 p.mines[k] = twipsOf(*r.laidMines[k]);
@@ -92,6 +93,10 @@ std::variant<LoadedRace, QString> raceFromSave(const files::SavedRace& saved,
     s.field.hatched = saved.hatchedField.value_or(defaults.field.hatched);
     s.realTimePig = saved.realTimePig.value_or(defaults.realTimePig);
     s.manualPlacement = false; // the positions are the race's
+    s.computer.clear();
+    for (const files::SavedPlayer& p : saved.players) {
+        s.computer.push_back(p.computer.value_or(false));
+    }
 
     game::Race race = game::newRace(s);
     for (size_t i = 0; i < saved.players.size(); ++i) {

@@ -8,6 +8,7 @@
 #include <QRectF>
 
 #include <cmath>
+#include <optional>
 
 namespace ui {
 
@@ -43,6 +44,21 @@ class BoardGeometry {
         const double half = penWidth() % 2 ? 0.5 : 0.0;
         return corner(node) + QPointF(half, half);
     }
+    // The node a point lies on, when it lies within a little less than half a cell of it.
+    std::optional<game::Point> nodeAt(QPointF p) const
+    {
+        const double x = p.x() - kPanelRight;
+        const double across = x < 0 ? kCellPixels : cell();
+        const game::Point node{static_cast<int32_t>(std::lround(x / across)) + game::kFirstColumn,
+                               static_cast<int32_t>(std::lround(p.y() / cell()))};
+        const QPointF d = p - corner(node);
+        const double reach = 0.45 * std::min(across, cell());
+        if (std::abs(d.x()) > reach || std::abs(d.y()) > reach) {
+            return std::nullopt;
+        }
+        return node;
+    }
+
     // A square of side `side` twips centred on the node's corner, shifted by `offset` twips.
     QRectF box(game::Point node, double offsetTwips, double sideTwips) const
     {

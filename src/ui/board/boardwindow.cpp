@@ -22,6 +22,8 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QAbstractButton>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -116,6 +118,8 @@ BoardWindow::BoardWindow(game::Race race, game::Random& random, double scale, QW
     canvas_->setObjectName(QStringLiteral("board"));
     canvas_->setBoard(board_.get());
     canvas_->setGeometryOfBoard(BoardGeometry(scale));
+    canvas_->setMouseTracking(true);
+    canvas_->installEventFilter(this);
     setCentralWidget(canvas_);
     buildMenus();
     buildPanel();
@@ -142,9 +146,17 @@ void BoardWindow::buildMenus()
     bar->setFont(uiFont(8.25));
     QMenu* race = bar->addMenu(QStringLiteral("&Гонка"));
     saveItem_ = race->addAction(QStringLiteral("Сохранить гонку..."));
-    saveItem_->setEnabled(false);
     loadItem_ = race->addAction(QStringLiteral("Загрузить гонку..."));
-    loadItem_->setEnabled(false);
+    connect(saveItem_, &QAction::triggered, this, [this] {
+        if (board_->canSave()) {
+            emit saveRequested();
+        }
+    });
+    connect(loadItem_, &QAction::triggered, this, [this] {
+        if (board_->takesInput()) {
+            emit loadRequested();
+        }
+    });
     race->addSeparator();
     QAction* close = race->addAction(QStringLiteral("З&акрыть"));
 
@@ -235,6 +247,8 @@ void BoardWindow::buildPanel()
 
     placementDisc_ = new PlacementDisc(canvas_);
     placementDisc_->hide();
+    // The first nodes a player may place himself on lie under the panel.
+    panel_->installEventFilter(this);
 }
 
 void BoardWindow::begin()
@@ -324,6 +338,8 @@ void BoardWindow::sync()
         roster_->setCurrentRow(-1);
     }
     previewButton_->setEnabled(v.previewEnabled);
+    saveItem_->setEnabled(board_->canSave());
+    loadItem_->setEnabled(board_->takesInput());
     weaponButton_->setEnabled(s.weaponControlsEnabled);
     weaponItem_->setEnabled(s.weaponControlsEnabled);
     canvas_->sync();
@@ -331,14 +347,17 @@ void BoardWindow::sync()
 
 void BoardWindow::openWeaponWindow()
 {
-    if (!board_->takesInput()) {
+    // A computer chooses its weapons itself; a preview arms nothing.
+    if (!board_->takesInput() || (board_->computerToMove() && !board_->state().preview)) {
         return;
     }
     // The weapon window is no child of the board: disabling the board would disable it too.
     showToolWindow(weapon_, this, [this] {
         auto* w = new WeaponWindow(board_->weaponWindowView());
         connect(w, &WeaponWindow::weaponChosen, this, [this](game::Weapon weapon) {
-            board_->chooseWeapon(weapon);
+            if (!board_->computerToMove()) {
+                board_->chooseWeapon(weapon);
+            }
             sync();
         });
         connect(w, &WeaponWindow::helpRequested, this, &BoardWindow::weaponHelpRequested);
@@ -372,6 +391,97 @@ void BoardWindow::openBox(int id, const game::Box& box)
         board_->answerBox(id, a);
         sync();
     });
+    if (box.closesByItself) {
+        QTimer::singleShot(game::kSelfClosingBoxMs, boxes_[id], [this, id] { answerByItself(id); });
+    }
+}
+
+void BoardWindow::answerByItself(int id)
+{
+    const auto it = boxes_.find(id);
+    if (it == boxes_.end() || !it->second) {
+        return;
+    }
+    // Boxes are answered from the top down, as a player must: a box under another waits.
+    if (boxes_.rbegin()->first != id) {
+        QTimer::singleShot(game::kSelfClosingBoxMs, it->second, [this, id] { answerByItself(id); });
+        return;
+    }
+    if (QAbstractButton* b = it->second->defaultButton()) {
+        b->click();
+    }
+}
+
+std::optional<int> BoardWindow::keyForClick(QPointF at) const
+{
+    const game::Board& b = *board_;
+    if (!b.takesInput() || b.race().keyboardLocked() || b.computerToMove()) {
+        return std::nullopt; // clicks count only when keys would
+    }
+    const std::optional<game::Point> node = canvas_->boardGeometry().nodeAt(at);
+    if (!node) {
+        return std::nullopt;
+    }
+    const game::Race& race = b.race();
+    if (race.placing) {
+        return std::nullopt; // placement takes the node itself, see clickOnBoard
+    }
+    if (b.state().phase != game::BoardPhase::Racing) {
+        return std::nullopt;
+    }
+    // The nine nodes of the frame: around the node the velocity leads to, or around the
+    // player himself while a weapon is aimed. Without the frame shown they are the same nodes.
+    const game::Racer& r = race.currentRacer();
+    const game::Point centre =
+        race.armed == game::Weapon::None ? r.position + r.velocity : r.position;
+    const game::Point d = *node - centre;
+    if (d.x < -1 || d.x > 1 || d.y < -1 || d.y > 1) {
+        return std::nullopt;
+    }
+    return '1' + (d.x + 1) + 3 * (1 - d.y); // the keypad's digit of that direction
+}
+
+bool BoardWindow::clickOnBoard(QPointF at)
+{
+    const game::Board& b = *board_;
+    if (b.race().placing && b.takesInput() && !b.race().keyboardLocked() && !b.computerToMove()) {
+        if (const std::optional<game::Point> node = canvas_->boardGeometry().nodeAt(at)) {
+            board_->placeMarkerAt(*node);
+            sync();
+            return true;
+        }
+        return false;
+    }
+    if (const std::optional<int> key = keyForClick(at)) {
+        board_->keyPressed(*key);
+        sync();
+        return true;
+    }
+    return false;
+}
+
+bool BoardWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != canvas_ && watched != panel_) {
+        return QMainWindow::eventFilter(watched, event);
+    }
+    auto* widget = static_cast<QWidget*>(watched);
+    auto onCanvas = [&](const QMouseEvent* e) {
+        return widget == canvas_ ? e->position() : QPointF(panel_->mapTo(canvas_, e->position().toPoint()));
+    };
+    if (event->type() == QEvent::MouseButtonPress) {
+        auto* e = static_cast<QMouseEvent*>(event);
+        if (e->button() == Qt::LeftButton && clickOnBoard(onCanvas(e))) {
+            return true;
+        }
+    } else if (event->type() == QEvent::MouseMove && watched == canvas_) {
+        auto* e = static_cast<QMouseEvent*>(event);
+        const bool counts = keyForClick(onCanvas(e)).has_value() ||
+                            (board_->race().placing &&
+                             canvas_->boardGeometry().nodeAt(onCanvas(e)).has_value());
+        canvas_->setCursor(counts ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void BoardWindow::startTimer(game::Timer timer, int intervalMs)
@@ -447,7 +557,11 @@ void BoardWindow::keyPressEvent(QKeyEvent* event)
         QMainWindow::keyPressEvent(event);
         return;
     }
-    board_->keyPressed(text.at(0).unicode());
+    const int code = text.at(0).unicode();
+    // While a computer plays, the keyboard is everyone's only for ending the race.
+    if (!board_->computerToMove() || event->key() == Qt::Key_Escape) {
+        board_->keyPressed(code);
+    }
     sync();
     event->accept();
 }

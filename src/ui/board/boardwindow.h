@@ -54,8 +54,11 @@ class BoardWindow : public QMainWindow, private game::BoardHost {
     void helpRequested();       // "&Содержание"
     void aboutRequested();      // "О программе..."
     void weaponHelpRequested(); // "&Справка" of the weapon window, which stays open
+    void saveRequested();       // "Сохранить гонку..."
+    void loadRequested();       // "Загрузить гонку...": the App asks first, then loads
 
   protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -75,6 +78,11 @@ class BoardWindow : public QMainWindow, private game::BoardHost {
     void sync(); // puts the rules' state on screen
     void openWeaponWindow();
     void previewPlayer();
+    // The key a click on the board stands for: a node of the move-choice frame, or during
+    // placement any node the disc may go to. Nothing when the click would not count.
+    std::optional<int> keyForClick(QPointF at) const;
+    bool clickOnBoard(QPointF at);
+    void answerByItself(int id);
 
     std::unique_ptr<game::Board> board_;
     BoardCanvas* canvas_ = nullptr;

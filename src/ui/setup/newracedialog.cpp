@@ -80,8 +80,9 @@ NewRaceDialog::NewRaceDialog(QWidget* parent) : QDialog(parent)
     setFont(uiFont(8.25));
     setColors(this, std::nullopt, QColor(255, 255, 255));
     build();
-    // Room for every control of the layout, which was made for an outer size of 7230 x 6060.
-    setFixedSize(px(7215), px(6000));
+    // Room for every control of the layout, which was made for an outer size of 7230 x 6060,
+    // and for the column of the computer's seats at the right.
+    setFixedSize(px(8520), px(6000));
 }
 
 void NewRaceDialog::build()
@@ -133,6 +134,17 @@ void NewRaceDialog::build()
         edit->setAccessibleName(QStringLiteral("Имя игрока %1").arg(i + 1));
         placeTw(edit, column ? 4560 : 2040, 1440 + 360 * row, 1935, 285);
         names_[i] = edit;
+    }
+
+    // Which seats the computer plays: a column of its own right of the names, in the same
+    // rows, for players 1 to 4 and 5 to 8.
+    label(this, QStringLiteral("Компьютер:"), 7260, 1080, 1155, 255);
+    for (int i = 0; i < 8; ++i) {
+        auto* c = new QCheckBox(QStringLiteral("#%1").arg(i + 1), this);
+        c->setAccessibleName(QStringLiteral("Компьютер %1").arg(i + 1));
+        c->setToolTip(QStringLiteral("За игрока #%1 играет компьютер").arg(i + 1));
+        placeTw(c, i < 4 ? 7260 : 7860, 1440 + 360 * (i % 4), 555, 285);
+        computer_[i] = c;
     }
 
     box(this, 120, 3000, 2655, 2055);
@@ -221,7 +233,6 @@ void NewRaceDialog::build()
     start->setDefault(true);
     load_ = button("Загрузить гонку...", 1680, 5520, 1815, 375, green, true,
                      "Загрузить сохраненную гонку");
-    load_->setEnabled(false);
     auto* help =
         button("?  Помощь", 3840, 5520, 1335, 375, green, true, "Открывает помощь");
     auto* exit = button("X  Выход", 5520, 5520, 1455, 375, green, true, "Покинуть игру");
@@ -255,6 +266,9 @@ NewRaceChoice NewRaceDialog::choice() const
     c.extraMessages = extraMessages_->isChecked();
     c.field = field_->isChecked();
     c.scale = scale_->currentData().toInt() / 100.0;
+    for (int i = 0; i < 8; ++i) {
+        c.computer[i] = computer_[i]->isChecked();
+    }
     return c;
 }
 
@@ -274,7 +288,7 @@ files::Settings NewRaceDialog::settings() const
     s.guidance = c.guidance;
     s.sound = c.sound;
     s.extraMessages = c.extraMessages;
-    s.computer = computer_;
+    s.computer = c.computer;
     s.scale = static_cast<int>(std::lround(c.scale * 100));
     return s;
 }
@@ -291,7 +305,9 @@ void NewRaceDialog::applySettings(const files::Settings& s)
     guidance_->setChecked(s.guidance);
     extraMessages_->setChecked(s.extraMessages);
     sound_->setChecked(s.sound);
-    computer_ = s.computer;
+    for (int i = 0; i < 8; ++i) {
+        computer_[i]->setChecked(s.computer[i]);
+    }
     const int at = scale_->findData(s.scale);
     scale_->setCurrentIndex(at >= 0 ? at : 0);
 }

@@ -24,6 +24,7 @@ struct NewRaceChoice {
     bool phrases = true, manualPlacement = false, guidance = true, sound = true;
     bool extraMessages = false, field = false;
     double scale = 1.0; // the board's scale: 1, 1.5 or 2
+    std::array<bool, 8> computer{}; // the seat is played by the computer
 };
 
 // The new-race dialog: players, names, board size and options. Every race starts here, and
@@ -37,8 +38,7 @@ class NewRaceDialog : public QDialog {
     // The size used for a race, written back into the size boxes.
     void showBoardSize(int columns, int rows);
 
-    // What the settings file keeps of the dialog. Seats played by the computer are kept as
-    // they were given, until the dialog shows them itself.
+    // What the settings file keeps of the dialog.
     files::Settings settings() const;
     // Sets the controls as a player would.
     void applySettings(const files::Settings& s);
@@ -81,7 +81,7 @@ class NewRaceDialog : public QDialog {
     QCheckBox* field_ = nullptr;
     QPushButton* load_ = nullptr;
     QComboBox* scale_ = nullptr;
-    std::array<bool, 8> computer_{};
+    std::array<QCheckBox*, 8> computer_{};
 };
 
 } // namespace ui
