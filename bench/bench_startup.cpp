@@ -6,18 +6,14 @@
 // median of the pairwise ratios.
 #include "ui/app.h"
 #include "startupprobe.h"
-#include "ui/common/fonts.h"
+#include "ui/program.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QProcess>
-#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QTranslator>
 
 #include <algorithm>
 #include <cstdio>
@@ -36,14 +32,7 @@ int child(int argc, char** argv)
     app.installEventFilter(&probe);
     QTemporaryDir folder;
     QDir::setCurrent(folder.path());
-    QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setFont(ui::uiFont(8.25));
-    QTranslator qtRussian;
-    if (qtRussian.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(&qtRussian);
-    }
+    ui::configureApplication(); // as the game's main() does
     game::Random random(1);
     ui::App game(random);
     game.start();

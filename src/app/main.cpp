@@ -1,11 +1,7 @@
 #include "ui/app.h"
-#include "ui/common/fonts.h"
+#include "ui/program.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QStyleFactory>
-#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -61,16 +57,7 @@ int main(int argc, char** argv)
     }
 
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("buzilki"));
-    QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setFont(ui::uiFont(8.25));
-
-    QTranslator qtRussian;
-    if (qtRussian.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(&qtRussian);
-    }
+    ui::configureApplication();
 
     const std::optional<uint32_t> seed = fixedSeed(argc, argv);
     game::Random random = seed ? game::Random(*seed) : game::Random();

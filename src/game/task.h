@@ -32,40 +32,8 @@ template <typename Promise> struct FinalAwaiter {
 } // namespace detail
 
 // A rule in progress. Awaiting it runs it up to its end; when it waits for a box on its way,
-// its caller waits with it.
-template <typename T = void> class [[nodiscard]] Task {
-  public:
-    struct promise_type : detail::PromiseBase {
-        std::optional<T> value;
-        Task get_return_object() { return Task(Handle::from_promise(*this)); }
-        detail::FinalAwaiter<promise_type> final_suspend() noexcept { return {}; }
-        void return_value(T v) { value = std::move(v); }
-    };
-    using Handle = std::coroutine_handle<promise_type>;
-
-    Task(Task&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
-    Task& operator=(Task&&) = delete;
-    ~Task()
-    {
-        if (handle_) {
-            handle_.destroy();
-        }
-    }
-
-    bool await_ready() const noexcept { return false; }
-    std::coroutine_handle<> await_suspend(std::coroutine_handle<> caller) noexcept
-    {
-        handle_.promise().continuation = caller;
-        return handle_;
-    }
-    T await_resume() { return std::move(*handle_.promise().value); }
-
-  private:
-    friend class TaskGroup;
-    explicit Task(Handle h) : handle_(h) {}
-    Handle release() { return std::exchange(handle_, {}); }
-    Handle handle_;
-};
+// its caller waits with it. Rules give their outcome through the state, not a value.
+template <typename T = void> class Task;
 
 template <> class [[nodiscard]] Task<void> {
   public:
@@ -115,7 +83,7 @@ class TaskGroup {
     }
 
     // Runs the rule up to its end or its first wait.
-    template <typename T> void start(Task<T> task)
+    void start(Task<> task)
     {
         auto handle = task.release();
         handle.promise().group = this;
