@@ -1,0 +1,165 @@
+#!/usr/bin/env bash
+# Makes the screenshots of the README from the real program, run in a virtual display with a
+# small window manager: docs/screenshots/*.png. Run it again after a change to the windows.
+# Installs what it needs (Xvfb, openbox, xdotool, ImageMagick) besides the build's packages.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+top=$PWD
+
+bash scripts/install-deps.sh
+tools=(xvfb openbox xdotool imagemagick x11-utils)
+missing=()
+for p in "${tools[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q '^install ok installed$' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  "${sudo[@]}" apt-get install -y --no-install-recommends -o DPkg::Lock::Timeout=900 "${missing[@]}"
+fi
+cmake --preset release >/dev/null
+cmake --build --preset release
+game=$top/build/release/src/app/buzilki
+out=$top/docs/screenshots
+mkdir -p "$out"
+
+# A display of its own, 1366 x 768 as many laptops have, with NumLock on for the keypad.
+display=:$((90 + RANDOM % 100))
+Xvfb "$display" -screen 0 1366x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+work=$(mktemp -d)
+cleanup() {
+  pkill -P $$ buzilki 2>/dev/null || true
+  kill "$wm" "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+export DISPLAY=$display
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+openbox >/dev/null 2>&1 &
+wm=$!
+sleep 0.5
+xdotool key Num_Lock
+
+# Starts the game in a fresh folder with the settings given on stdin, past the splash; the
+# new-race dialog's window id ends up in $dialog.
+launch() {
+  pkill -x buzilki 2>/dev/null || true
+  rm -rf "$work/run" && mkdir -p "$work/run" && cp "$top/build/release/tada.wav" "$work/run/"
+  # The settings file is Windows-1251 with CR LF line ends.
+  sed 's/$/\r/' | iconv -f UTF-8 -t CP1251 > "$work/run/tolbix.cfg"
+  (cd "$work/run" && exec env QT_QPA_PLATFORMTHEME= LANG=C.UTF-8 "$game" --seed "$1" >/dev/null 2>&1) &
+  dialog=$(xdotool search --sync --onlyvisible --name '^Krelvox® Бузилки™ Сшибайка$' | head -1)
+  sleep 0.5
+}
+# The screen position of a window's client area (xwininfo reads it as the X server has it).
+origin() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+                           END {print "X=" x " Y=" y}'
+}
+# A click at a place of a window's client area, given in twips as its layout has it.
+click_twips() {
+  eval "$(origin "$1")"
+  xdotool mousemove $((X + $2 / 15)) $((Y + $3 / 15)) click 1
+  sleep 0.4
+}
+board() { xdotool search --sync --onlyvisible --name "$1" | head -1; }
+# Waits, up to ten seconds, until no message box is up (they carry the game's title).
+calm() {
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name '^Krelvox® Бузилки™ Сшибайка$' >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+}
+shoot() { sleep "${2:-0}"; import -window root "$out/$1.png"; echo "made docs/screenshots/$1.png"; }
+keys() { for k in "$@"; do xdotool key "$k"; sleep 1.3; done; }
+
+# The new-race dialog: four players, two of them played by the computer.
+launch 3 <<'CFG'
+[settings]
+num=4
+name1=Аня
+name2=Боря
+name3=Вера
+name4=Гоша
+adv=0
+sel=0
+mes=0
+snd=1
+
+
+computer3=1
+computer4=1
+CFG
+shoot dialog 0.5
+
+# A race in progress: six computers on a board with the magnetic field, playing by themselves.
+launch 7 <<'CFG'
+[settings]
+num=6
+adv=0
+sel=0
+mes=1
+snd=0
+
+
+computer1=1
+computer2=1
+computer3=1
+computer4=1
+computer5=1
+computer6=1
+CFG
+click_twips "$dialog" 3090 4800 # "Включить магнитное поле"
+xdotool key Return
+board 'число играющих' >/dev/null
+sleep 50
+calm
+shoot race
+
+# The weapon window: two people, the first has made his first move.
+launch 5 <<'CFG'
+[settings]
+num=2
+name1=Аня
+name2=Боря
+adv=0
+sel=0
+mes=0
+snd=0
+
+
+CFG
+xdotool key Return
+win=$(board 'число играющих')
+sleep 0.8
+keys KP_3 KP_7 KP_6
+xdotool key ctrl+w
+shoot weapons 1
+xdotool key Escape
+sleep 0.5
+
+# The same race saved: the save window over the board ("Гонка", "Сохранить гонку...").
+click_twips "$win" 360 120 # the menu bar's first menu
+click_twips "$win" 750 420 # its first item
+shoot save 1
+
+# The board at 200 %: one person and two computers.
+launch 9 <<'CFG'
+[settings]
+num=3
+name1=Аня
+adv=0
+sel=0
+mes=1
+snd=0
+
+
+computer2=1
+computer3=1
+scale=200
+CFG
+click_twips "$dialog" 330 4200 # "Поле на весь экран": as large as the room at this scale
+xdotool key Return
+board 'число играющих' >/dev/null
+shoot scale 6
