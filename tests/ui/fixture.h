@@ -1,6 +1,7 @@
 #pragma once
 
 #include "boxes.h"
+#include "game/palette.h"
 #include "game/race.h"
 #include "ui/app.h"
 #include "ui/board/boardwindow.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -116,6 +118,21 @@ inline void closeBox(QWidget* window)
     QApplication::sendEvent(window->windowHandle(), &close);
 }
 
+// The colour a game colour is drawn in.
+inline QColor toColor(game::Rgb c)
+{
+    return QColor(c.r, c.g, c.b);
+}
+
+// The pixel of `image` under a point of the board's drawing given in logical pixels; the
+// image may have more device pixels a pixel.
+inline QColor pixelAt(const QImage& image, QPointF logical)
+{
+    const qreal ratio = image.devicePixelRatio();
+    return image.pixelColor(static_cast<int>(logical.x() * ratio),
+                            static_cast<int>(logical.y() * ratio));
+}
+
 // The real program's windows, started in a temporary current folder. No window of one test
 // lives into the next: what is left when a test ends is a failure, and is deleted.
 class ProgramTest : public ::testing::Test {
@@ -215,7 +232,8 @@ class ProgramTest : public ::testing::Test {
     void startRace() { startRace(Choice{}); }
 
     // A race arranged by the test, opened the one way every race is opened.
-    void openRace(game::RaceSettings settings, const std::function<void(game::Race&)>& arrange = {})
+    void openRace(game::RaceSettings settings, const std::function<void(game::Race&)>& arrange = {},
+                  double scale = 1.0)
     {
         if (!program_) {
             start();
@@ -224,7 +242,7 @@ class ProgramTest : public ::testing::Test {
         if (arrange) {
             arrange(race);
         }
-        program_->openBoard(race);
+        program_->openBoard(race, scale);
         ASSERT_NE(board(), nullptr);
         ASSERT_TRUE(board()->isVisible());
     }
