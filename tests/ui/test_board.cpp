@@ -5,6 +5,7 @@
 #include "ui/board/boardcanvas.h"
 #include "ui/common/messagebox.h"
 
+#include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -341,23 +342,33 @@ TEST_F(BoardTest, TheCaptionCountsTheDead)
 
 // ---- the drawing -----------------------------------------------------------------------------
 
-TEST_F(BoardTest, AfterAMoveItsTrailIsOnTheCanvas)
+TEST_F(BoardTest, AfterAMoveItsTrailIsOnTheCanvasAtEveryScale)
 {
-    startRace();
-    const QPointF onTrail = between({7, 0}, {8, 0});
-    EXPECT_EQ(pixelAt(onScreen(), onTrail), kBackground);
-    press('6');
-    const QColor blue = toColor(game::playerColor(0));
-    EXPECT_EQ(pixelAt(onScreen(), onTrail), blue);
-    EXPECT_EQ(pixelAt(canvas()->snapshot(), onTrail), blue);
-    // The marker on the new node, in the player's colour.
-    EXPECT_EQ(pixelAt(onScreen(), geometry().centre({8, 0}) + QPointF(0, 1)), blue);
+    for (const char* scale : {"100 %", "150 %", "200 %"}) {
+        SCOPED_TRACE(scale);
+        start();
+        auto* combo = findByText<QComboBox>(&dialog(), QStringLiteral("Масштаб поля"));
+        ASSERT_NE(combo, nullptr);
+        combo->setCurrentIndex(combo->findText(QString::fromUtf8(scale)));
+        startRace();
+        EXPECT_EQ(geometry().cell(), 20 * combo->currentData().toInt() / 100.0);
+        const QPointF onTrail = between({7, 0}, {8, 0});
+        EXPECT_EQ(pixelAt(onScreen(), onTrail), kBackground);
+        press('6');
+        const QColor blue = toColor(game::playerColor(0));
+        EXPECT_EQ(pixelAt(onScreen(), onTrail), blue);
+        EXPECT_EQ(pixelAt(canvas()->snapshot(), onTrail), blue);
+        // The marker on the new node, in the player's colour.
+        EXPECT_EQ(pixelAt(onScreen(), geometry().centre({8, 0}) + QPointF(0, 1)), blue);
 
-    // The second player's move to the left along the bottom grid line, in his colour.
-    endPause();
-    press('4');
-    const QColor green = toColor(game::playerColor(1));
-    EXPECT_EQ(pixelAt(onScreen(), between({18, 10}, {17, 10})), green);
+        // The second player's move to the left along the bottom grid line, in his colour.
+        endPause();
+        press('4');
+        const QColor green = toColor(game::playerColor(1));
+        EXPECT_EQ(pixelAt(onScreen(), between({18, 10}, {17, 10})), green);
+        program_.reset();
+        flushDeletes();
+    }
 }
 
 TEST_F(BoardTest, TheCopyHoldsTheDrawingWithoutWhatLiesAboveIt)
