@@ -371,6 +371,62 @@ TEST_F(BoardTest, AfterAMoveItsTrailIsOnTheCanvasAtEveryScale)
     }
 }
 
+TEST_F(BoardTest, TheGridRunsFromColumnSevenAndRowOneToTheBoardsEdges)
+{
+    startRace(); // 11 x 10: the last column is 18, the last row 10
+    const QImage drawing = canvas()->snapshot();
+    const QColor grey = toColor(game::kGridGrey);
+    const ui::BoardGeometry& g = geometry();
+    // Between two nodes of a row and of a column, away from the markers.
+    auto alongRow = [&](int column, int row) {
+        return g.centre({column, row}) + QPointF(g.cell() / 2, 0);
+    };
+    auto alongColumn = [&](int column, int row) {
+        return g.centre({column, row}) + QPointF(0, g.cell() / 2);
+    };
+    int vertical = 0;
+    for (int c = 0; c <= 20; ++c) {
+        if (pixelAt(drawing, alongColumn(c, 4)) == grey) {
+            ++vertical;
+            EXPECT_GE(c, 7) << c;
+            EXPECT_LE(c, 18) << c;
+        }
+    }
+    EXPECT_EQ(vertical, 12);
+    int horizontal = 0;
+    for (int r = 0; r <= 12; ++r) {
+        if (pixelAt(drawing, alongRow(9, r)) == grey) {
+            ++horizontal;
+            EXPECT_GE(r, 1) << "no line for row 0";
+            EXPECT_LE(r, 10) << r;
+        }
+    }
+    EXPECT_EQ(horizontal, 10);
+    // Nothing right of the last column or left of the first.
+    EXPECT_EQ(pixelAt(drawing, alongRow(18, 5)), kBackground);
+    EXPECT_EQ(pixelAt(drawing, alongRow(6, 5) - QPointF(g.cell() / 4, 0)), kBackground);
+}
+
+TEST_F(BoardTest, TheFieldLiesAboveTheDrawing)
+{
+    game::RaceSettings s;
+    s.names = {"Вася", "Петя"};
+    s.lastColumn = 18;
+    s.lastRow = 10;
+    s.field.on = true;
+    s.field.large = false; // columns 10 to 14, rows 1 to 9
+    openRace(s);
+    const QColor blue(0, 0, 255);
+    const QPointF onLeftSide = geometry().centre({10, 5}) + QPointF(0, geometry().cell() / 2);
+    EXPECT_EQ(pixelAt(onScreen(), onLeftSide), blue);
+    command("Скопировать поле в буффер");
+    EXPECT_EQ(pixelAt(clipboard(), onLeftSide), toColor(game::kGridGrey));
+    // Clearing the traces leaves it where it was.
+    command("Очистить следы");
+    EXPECT_EQ(pixelAt(onScreen(), onLeftSide), blue);
+    EXPECT_EQ(pixelAt(canvas()->snapshot(), onLeftSide), toColor(game::kGridGrey));
+}
+
 TEST_F(BoardTest, TheCopyHoldsTheDrawingWithoutWhatLiesAboveIt)
 {
     startRace();
