@@ -51,10 +51,28 @@ bool BoxAnswerer::press(const QString& button)
     return false;
 }
 
+namespace {
+// Pressed once this poll has returned: what the press sets off may open the next box, and a
+// timer's handler is not run again while it is still on the stack.
+void pressLater(QAbstractButton* button)
+{
+    QTimer::singleShot(0, button, [button] { button->click(); });
+}
+} // namespace
+
 void BoxAnswerer::poll()
 {
-    deepestLoop_ = std::max(deepestLoop_, QThread::currentThread()->loopLevel());
+    const int loop = QThread::currentThread()->loopLevel();
+    deepestLoop_ = std::max(deepestLoop_, loop);
     QPointer<QMessageBox> box = open();
+    if (loop > 0 && box) {
+        // A box running a loop of its own would keep the test waiting: answer it at once, so
+        // that the test ends and the fixture reports the loop.
+        if (QAbstractButton* b = box->defaultButton()) {
+            pressLater(b);
+        }
+        return;
+    }
     if (held_ || !box || box->property("answered").toBool()) {
         return;
     }
@@ -88,7 +106,7 @@ void BoxAnswerer::poll()
         }
     }
     if (pressed) {
-        pressed->click();
+        pressLater(pressed);
     }
 }
 
