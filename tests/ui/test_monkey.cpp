@@ -77,7 +77,7 @@ class MonkeyTest : public ProgramTest {
         if (!dialog().isEnabled()) {
             return; // help or the field dialog is up: something else gets closed
         }
-        switch (pick(8)) {
+        switch (pick(9)) {
         case 0: {
             const char* counts[] = {"2 игрока", "3 игрока", "4 игрока", "8 игроков"};
             check(QString::fromUtf8(counts[pick(4)]), true);
@@ -96,6 +96,13 @@ class MonkeyTest : public ProgramTest {
             break;
         case 3:
             click(&dialog(), QStringLiteral("Дополнительно"));
+            break;
+        case 4:
+            // A seat handed to the computer, or back to a person.
+            if (auto* seat = findByText<QAbstractButton>(
+                    &dialog(), QStringLiteral("Компьютер %1").arg(1 + pick(4)))) {
+                QTest::mouseClick(seat, Qt::LeftButton);
+            }
             break;
         default:
             if (click(&dialog(), QStringLiteral("Новая гонка!"))) {
