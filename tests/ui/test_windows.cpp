@@ -358,11 +358,13 @@ TEST(HelpText, OneEntryPerWeaponWithTheLivesItTakes)
                   QString::fromUtf8(w.name) == QStringLiteral("Базука"));
         from = at + 2;
     }
-    // The rocket is described as it really flies: the four diagonals, not eight directions.
+    // The rocket is described as it really flies: the four diagonals, 18 cells at most.
     const qsizetype rocket = lines.indexOf(QStringLiteral("Ракета"), table);
     const QString entry = lines.mid(rocket).join(QLatin1Char(' '));
     EXPECT_TRUE(entry.contains(QStringLiteral("1, 3, 7, 9"))) << entry.toStdString();
     EXPECT_FALSE(entry.contains(QStringLiteral("8 направлений")));
+    EXPECT_TRUE(entry.contains(QStringLiteral("18 клеток"))) << entry.toStdString();
+    EXPECT_FALSE(entry.contains(QStringLiteral("21")));
 }
 
 TEST(HelpText, NamesOnlyControlsAndKeysTheGameHas)
