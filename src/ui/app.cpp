@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QScreen>
 
 #include <variant>
@@ -54,6 +55,7 @@ App::~App()
     delete field_.data();
     delete splash_.data();
     delete board_.data();
+    delete settingsError_.data();
 }
 
 SplashWindow* App::splash()
@@ -114,7 +116,7 @@ NewRaceDialog* App::ensureDialog()
     if (loaded.error) {
         // Owned by nobody: the splash may close while it is being read.
         const game::Box box{game::Icon::Critical, loaded.error->toStdString(), game::Buttons::Ok, {}};
-        openBox(nullptr, box);
+        settingsError_ = openBox(nullptr, box);
     }
     return d;
 }
@@ -352,11 +354,11 @@ void App::exitSequence()
 
 game::Task<> App::confirmExit()
 {
-    const game::Answer a =
-        co_await ask(dialog_.get(),
-                     {game::Icon::Information,
-                      "Вы уверены, что хотите выйти из игры Жмякалки 2000 Бузилки?",
-                      game::Buttons::YesNo, game::kAppTitle});
+    // A named box: g++ 12 destroys a braced temporary inside a co_await expression twice.
+    game::Box question{game::Icon::Information,
+                       "Вы уверены, что хотите выйти из игры Жмякалки 2000 Бузилки?",
+                       game::Buttons::YesNo, game::kAppTitle};
+    const game::Answer a = co_await ask(dialog_.get(), std::move(question));
     exiting_ = false;
     if (a == game::Answer::Yes) {
         saveSettingsAndQuit();

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class QMessageBox;
 class QWidget;
 
 namespace ui {
@@ -73,6 +74,7 @@ class App : public QObject {
     QPointer<SaveLoadWindow> saveLoad_;
     QPointer<QWidget> saveLoadOpener_;
     QString lastRaceFile_; // the name last used in the save/load window, while the program runs
+    QPointer<QMessageBox> settingsError_; // has no window to go with: the program ends it
     // The field dialog's choices live for the run of the program.
     game::FieldSettings fieldSettings_{};
     bool realTimePig_ = false;

@@ -5,6 +5,9 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QPushButton>
+#include <QThread>
+
+#include <algorithm>
 
 BoxAnswerer::BoxAnswerer()
 {
@@ -27,10 +30,50 @@ QStringList BoxAnswerer::texts() const
     return out;
 }
 
+QMessageBox* BoxAnswerer::open()
+{
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    return box && box->isVisible() ? box : nullptr;
+}
+
+bool BoxAnswerer::press(const QString& button)
+{
+    QMessageBox* box = open();
+    if (!box) {
+        return false;
+    }
+    for (QAbstractButton* b : box->buttons()) {
+        if (b->text() == button) {
+            b->click();
+            return true;
+        }
+    }
+    return false;
+}
+
+namespace {
+// Pressed once this poll has returned: what the press sets off may open the next box, and a
+// timer's handler is not run again while it is still on the stack.
+void pressLater(QAbstractButton* button)
+{
+    QTimer::singleShot(0, button, [button] { button->click(); });
+}
+} // namespace
+
 void BoxAnswerer::poll()
 {
-    QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (held_ || !box || !box->isVisible() || box->property("answered").toBool()) {
+    const int loop = QThread::currentThread()->loopLevel();
+    deepestLoop_ = std::max(deepestLoop_, loop);
+    QPointer<QMessageBox> box = open();
+    if (loop > 0 && box) {
+        // A box running a loop of its own would keep the test waiting: answer it at once, so
+        // that the test ends and the fixture reports the loop.
+        if (QAbstractButton* b = box->defaultButton()) {
+            pressLater(b);
+        }
+        return;
+    }
+    if (held_ || !box || box->property("answered").toBool()) {
         return;
     }
     box->setProperty("answered", true);
@@ -47,7 +90,7 @@ void BoxAnswerer::poll()
             return;
         }
     }
-    QAbstractButton* press = box->defaultButton();
+    QAbstractButton* pressed = box->defaultButton();
     if (!answers_.empty() || chooser_) {
         QString want;
         if (!answers_.empty()) {
@@ -58,12 +101,12 @@ void BoxAnswerer::poll()
         }
         for (QAbstractButton* b : box->buttons()) {
             if (b->text() == want) {
-                press = b;
+                pressed = b;
             }
         }
     }
-    if (press) {
-        press->click();
+    if (pressed) {
+        pressLater(pressed);
     }
 }
 
@@ -78,4 +121,13 @@ bool waitUntil(const std::function<bool()>& done, int ms)
         QApplication::processEvents(QEventLoop::AllEvents, 10);
     }
     return true;
+}
+
+void processFor(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    do {
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    } while (t.elapsed() < ms);
 }

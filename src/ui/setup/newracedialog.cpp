@@ -3,6 +3,7 @@
 #include "common/fonts.h"
 #include "common/namevalidator.h"
 #include "common/pictures.h"
+#include "common/screen.h"
 #include "common/twips.h"
 #include "game/texts.h"
 
@@ -337,6 +338,17 @@ void NewRaceDialog::fullScreenToggled()
 }
 
 void NewRaceDialog::reject() {}
+
+void NewRaceDialog::showEvent(QShowEvent* event)
+{
+    // QDialog places a window without a parent by a guess at the frame's size: centre it as
+    // the other windows are, once, and leave it where the players move it afterwards.
+    if (!centred_) {
+        centred_ = true;
+        centreOnScreen(this);
+    }
+    QDialog::showEvent(event);
+}
 
 void NewRaceDialog::closeEvent(QCloseEvent* event)
 {

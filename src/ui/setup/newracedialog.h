@@ -59,6 +59,7 @@ class NewRaceDialog : public QDialog {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void build();
@@ -82,6 +83,7 @@ class NewRaceDialog : public QDialog {
     QPushButton* load_ = nullptr;
     QComboBox* scale_ = nullptr;
     std::array<QCheckBox*, 8> computer_{};
+    bool centred_ = false;
 };
 
 } // namespace ui
