@@ -2,6 +2,7 @@
 
 #include "game/texts.h"
 #include "ui/common/fonts.h"
+#include "ui/common/outline.h"
 #include "ui/common/pictures.h"
 #include "ui/common/twips.h"
 
@@ -79,10 +80,7 @@ AboutBox::AboutBox(QWidget* parent) : ToolWindow(parent)
     version->setAccessibleDescription(editionText());
 
     // Made before the date so the date lies on top of its frame.
-    auto* dateBox = new QFrame(this);
-    dateBox->setAttribute(Qt::WA_TransparentForMouseEvents);
-    dateBox->setStyleSheet(QStringLiteral("border: 1px solid black; background: transparent;"));
-    placeTw(dateBox, 960, 1080, 3615, 255);
+    placeTw(new Outline(Qt::black, this), 960, 1080, 3615, 255);
     addLabel(this, QStringLiteral("Выпуск: ") + QString::fromUtf8(game::kReleaseDate),
              {1080, 1080, 3255, 255}, black, normal);
 

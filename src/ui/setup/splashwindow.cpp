@@ -2,6 +2,7 @@
 
 #include "game/texts.h"
 #include "ui/common/fonts.h"
+#include "ui/common/outline.h"
 #include "ui/common/pictures.h"
 #include "ui/common/screen.h"
 #include "ui/common/twips.h"
@@ -87,11 +88,7 @@ SplashWindow::SplashWindow(QWidget* parent)
     frame_->installEventFilter(this);
 
     // The frame around the date is only a drawing: clicks pass through it to the frame.
-    auto* dateBox = new QFrame(frame_);
-    dateBox->setAttribute(Qt::WA_TransparentForMouseEvents);
-    dateBox->setStyleSheet(
-        QStringLiteral("border: 1px solid rgb(192, 255, 192); background: transparent;"));
-    placeTw(dateBox, 120, 240, 2775, 495);
+    placeTw(new Outline(kPaleGreen, frame_), 120, 240, 2775, 495);
 
     const QFont normal = uiFont();
     addLabel(frame_, QStringLiteral("Выпуск: ") + QString::fromUtf8(game::kReleaseDate),
