@@ -208,8 +208,10 @@ void BoardWindow::buildPanel()
     currentName_->setContentsMargins(kDiscPixels + 6, 0, 0, 0); // room for the player's colour
     placeTw(currentName_, 120, 1080, 1695, 375);
     currentColor_ = new QLabel(panel_);
-    currentColor_->setGeometry(px(120) + 3, px(1080) + (px(375) - kDiscPixels) / 2, kDiscPixels,
-                               kDiscPixels);
+    // Beside the name's line, which hangs from the top of its field.
+    const int lineHeight = currentName_->fontMetrics().height();
+    currentColor_->setGeometry(px(120) + 3, px(1080) + std::max(0, (lineHeight - kDiscPixels) / 2),
+                               kDiscPixels, kDiscPixels);
     placeTw(makeLabel(panel_, QStringLiteral("Количество жизней:"), 9.75, QColor(128, 0, 0),
                       std::nullopt),
             120, 1440, 1455, 495);
@@ -220,6 +222,8 @@ void BoardWindow::buildPanel()
     roster_->setFont(uiFont(8.25, true));
     roster_->setFocusPolicy(Qt::NoFocus);
     roster_->setAccessibleName(QStringLiteral("Игроки"));
+    // The colour discs at their own size: the style's icon size would blow them up.
+    roster_->setIconSize(QSize(kDiscPixels, kDiscPixels));
     placeTw(roster_, 120, 2400, 1695, 2010);
     connect(roster_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         board_->selectRosterRow(roster_->row(item));
