@@ -198,9 +198,10 @@ void BoardWindow::buildPanel()
     panel_->setPalette(fp);
     placeTw(panel_, 0, 0, 1935, 5775);
 
+    // Below the frame's line, which this style draws under the title rather than through it.
     placeTw(makeLabel(panel_, QStringLiteral("Информация о текущей игре:"), 9.75, QColor(0, 0, 128),
                       std::nullopt),
-            120, 240, 1695, 495);
+            120, 270, 1695, 495);
     placeTw(makeLabel(panel_, QStringLiteral("Текущий игрок:"), 9.75, QColor(128, 0, 0), std::nullopt),
             120, 840, 1815, 375);
     currentName_ = makeLabel(panel_, QString(), 9.75, Qt::black, green);
@@ -287,6 +288,21 @@ void BoardWindow::layoutStatusLines()
     panel_->resize(panel_->width(), std::max(px(5775) / 4, std::min(px(outer - 2000), client)));
 }
 
+void BoardWindow::showName(const QString& name)
+{
+    // The panel keeps its width: a name longer than the field ends in an ellipsis, and the
+    // whole name stays the field's tool tip and accessible name.
+    const int room = currentName_->contentsRect().width();
+    const QFontMetrics fm = currentName_->fontMetrics();
+    const bool cut = fm.horizontalAdvance(name) > room;
+    const QString shown = cut ? fm.elidedText(name, Qt::ElideRight, room) : name;
+    if (currentName_->text() != shown || currentName_->toolTip() != (cut ? name : QString())) {
+        currentName_->setText(shown);
+        currentName_->setToolTip(cut ? name : QString());
+        currentName_->setAccessibleName(cut ? name : QString());
+    }
+}
+
 void BoardWindow::sync()
 {
     const game::BoardState& s = board_->state();
@@ -301,7 +317,7 @@ void BoardWindow::sync()
     if (windowTitle() != caption) {
         setWindowTitle(caption);
     }
-    setText(currentName_, v.panelName);
+    showName(QString::fromStdString(v.panelName));
     setText(currentLives_, v.panelLives);
     setText(statusLine_, s.statusLine);
     setText(turnLine_, s.turnLine);
