@@ -10,6 +10,7 @@
 #include "ui/board/saveloadwindow.h"
 #include "ui/racefile.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -121,6 +122,29 @@ std::vector<Limits> limitsOfThisScreen()
                 {200, 21, 16, 22, 17, 22, 18}};
     }
     return {};
+}
+
+TEST_F(ScaleProgramTest, TheScaleOffersThreeSizesNamedForScreenReaders)
+{
+    start();
+    auto* scale = findByText<QComboBox>(&dialog(), QStringLiteral("Масштаб поля"));
+    ASSERT_NE(scale, nullptr);
+    EXPECT_EQ(scale->accessibleName(), QStringLiteral("Масштаб поля"));
+    QStringList offered;
+    for (int i = 0; i < scale->count(); ++i) {
+        offered << scale->itemText(i);
+    }
+    EXPECT_EQ(offered, (QStringList{QStringLiteral("100 %"), QStringLiteral("150 %"),
+                                    QStringLiteral("200 %")}));
+    EXPECT_EQ(scale->currentText(), QStringLiteral("100 %"));
+    // Its label is the one a screen reader reads with it.
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(scale);
+    ASSERT_NE(a, nullptr);
+    QStringList labels;
+    for (const auto& [label, relation] : a->relations(QAccessible::Label)) {
+        labels << label->text(QAccessible::Name);
+    }
+    EXPECT_EQ(labels, QStringList{QStringLiteral("Масштаб поля:")});
 }
 
 TEST_F(ScaleProgramTest, TheDialogHoldsABoardToTheRoomItHasAtTheChosenScale)

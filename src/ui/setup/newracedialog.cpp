@@ -177,8 +177,10 @@ void NewRaceDialog::build()
                       "Увеличивает поля на весь экран");
 
     // How large the board is drawn: the nodes are this many times as far apart.
-    label(this, QStringLiteral("Масштаб поля:"), 240, 4470, 1215, 255);
+    QLabel* scaleLabel = label(this, QStringLiteral("Масштаб поля:"), 240, 4470, 1215, 255);
     scale_ = new QComboBox(this);
+    // On Linux a screen reader names a combo box by its label, not by its accessible name.
+    scaleLabel->setBuddy(scale_);
     for (int percent : kScales) {
         scale_->addItem(QStringLiteral("%1 %").arg(percent), percent);
     }
