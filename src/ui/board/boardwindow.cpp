@@ -198,9 +198,10 @@ void BoardWindow::buildPanel()
     panel_->setPalette(fp);
     placeTw(panel_, 0, 0, 1935, 5775);
 
+    // Below the frame's line, which this style draws under the title rather than through it.
     placeTw(makeLabel(panel_, QStringLiteral("Информация о текущей игре:"), 9.75, QColor(0, 0, 128),
                       std::nullopt),
-            120, 240, 1695, 495);
+            120, 270, 1695, 495);
     placeTw(makeLabel(panel_, QStringLiteral("Текущий игрок:"), 9.75, QColor(128, 0, 0), std::nullopt),
             120, 840, 1815, 375);
     currentName_ = makeLabel(panel_, QString(), 9.75, Qt::black, green);
@@ -208,8 +209,10 @@ void BoardWindow::buildPanel()
     currentName_->setContentsMargins(kDiscPixels + 6, 0, 0, 0); // room for the player's colour
     placeTw(currentName_, 120, 1080, 1695, 375);
     currentColor_ = new QLabel(panel_);
-    currentColor_->setGeometry(px(120) + 3, px(1080) + (px(375) - kDiscPixels) / 2, kDiscPixels,
-                               kDiscPixels);
+    // Beside the name's line, which hangs from the top of its field.
+    const int lineHeight = currentName_->fontMetrics().height();
+    currentColor_->setGeometry(px(120) + 3, px(1080) + std::max(0, (lineHeight - kDiscPixels) / 2),
+                               kDiscPixels, kDiscPixels);
     placeTw(makeLabel(panel_, QStringLiteral("Количество жизней:"), 9.75, QColor(128, 0, 0),
                       std::nullopt),
             120, 1440, 1455, 495);
@@ -220,6 +223,8 @@ void BoardWindow::buildPanel()
     roster_->setFont(uiFont(8.25, true));
     roster_->setFocusPolicy(Qt::NoFocus);
     roster_->setAccessibleName(QStringLiteral("Игроки"));
+    // The colour discs at their own size: the style's icon size would blow them up.
+    roster_->setIconSize(QSize(kDiscPixels, kDiscPixels));
     placeTw(roster_, 120, 2400, 1695, 2010);
     connect(roster_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         board_->selectRosterRow(roster_->row(item));
@@ -283,6 +288,21 @@ void BoardWindow::layoutStatusLines()
     panel_->resize(panel_->width(), std::max(px(5775) / 4, std::min(px(outer - 2000), client)));
 }
 
+void BoardWindow::showName(const QString& name)
+{
+    // The panel keeps its width: a name longer than the field ends in an ellipsis, and the
+    // whole name stays the field's tool tip and accessible name.
+    const int room = currentName_->contentsRect().width();
+    const QFontMetrics fm = currentName_->fontMetrics();
+    const bool cut = fm.horizontalAdvance(name) > room;
+    const QString shown = cut ? fm.elidedText(name, Qt::ElideRight, room) : name;
+    if (currentName_->text() != shown || currentName_->toolTip() != (cut ? name : QString())) {
+        currentName_->setText(shown);
+        currentName_->setToolTip(cut ? name : QString());
+        currentName_->setAccessibleName(cut ? name : QString());
+    }
+}
+
 void BoardWindow::sync()
 {
     const game::BoardState& s = board_->state();
@@ -297,7 +317,7 @@ void BoardWindow::sync()
     if (windowTitle() != caption) {
         setWindowTitle(caption);
     }
-    setText(currentName_, v.panelName);
+    showName(QString::fromStdString(v.panelName));
     setText(currentLives_, v.panelLives);
     setText(statusLine_, s.statusLine);
     setText(turnLine_, s.turnLine);

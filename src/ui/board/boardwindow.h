@@ -76,6 +76,7 @@ class BoardWindow : public QMainWindow, private game::BoardHost {
     void buildPanel();
     void layoutStatusLines();
     void sync(); // puts the rules' state on screen
+    void showName(const QString& name); // the panel's current player
     void openWeaponWindow();
     void previewPlayer();
     // The key a click on the board stands for: a node of the move-choice frame, or during

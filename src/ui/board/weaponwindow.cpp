@@ -96,11 +96,13 @@ void WeaponWindow::build()
 
     playerFrame_ = new QGroupBox(QStringLiteral("Состояние игрока "), this);
     placeTw(playerFrame_, 120, 600, 4815, 1455);
-    lives_ = count(playerFrame_, QStringLiteral("Количество жизней:"), 240, 240, 375);
-    shells_ = count(playerFrame_, QStringLiteral("Количество снарядов для ружья:"), 120, 480, 495);
+    // The counts start below the frame's line, which this style draws under the title rather
+    // than through it, and come a pixel closer together to stay above its bottom line.
+    lives_ = count(playerFrame_, QStringLiteral("Количество жизней:"), 240, 270, 375);
+    shells_ = count(playerFrame_, QStringLiteral("Количество снарядов для ружья:"), 120, 495, 495);
     mines_ = count(playerFrame_, QStringLiteral("Количество мин:"), 120, 720, 495);
-    pigs_ = count(playerFrame_, QStringLiteral("Количество свинов:"), 120, 960, 375);
-    rockets_ = count(playerFrame_, QStringLiteral("Количество ракет:"), 120, 1200, 255);
+    pigs_ = count(playerFrame_, QStringLiteral("Количество свинов:"), 120, 945, 375);
+    rockets_ = count(playerFrame_, QStringLiteral("Количество ракет:"), 120, 1170, 255);
 
     weaponFrame_ = new QGroupBox(QStringLiteral("Выбор оружия"), this);
     placeTw(weaponFrame_, 120, 2040, 4815, 1695);
@@ -124,7 +126,8 @@ void WeaponWindow::build()
     setTextColour(line_, QColor(0, 0, 192));
 
     QPushButton* close = button(this, QStringLiteral("Закрыть &ESC"), 120, 4440, 1455, 375);
-    QPushButton* help = button(this, QStringLiteral("&Справка"), 2040, 4440, 1335, 375);
+    // Ends where the next one begins.
+    QPushButton* help = button(this, QStringLiteral("&Справка"), 2040, 4440, 1320, 375);
     QPushButton* info = button(this, QStringLiteral("&Информация"), 3360, 4440, 1575, 375);
 
     blinkTimer_ = new QTimer(this);

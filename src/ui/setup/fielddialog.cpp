@@ -125,14 +125,16 @@ void FieldDialog::build()
     placeTw(intro, 120, 120, 4335, 255);
 
     groups_[0] = group(this, QStringLiteral("Размеры"), 120, 480, 4455, 975);
-    size_[0] = option(groups_[0], QStringLiteral("Малое (стандартное)"), 240, 240, 2175, 255);
+    // The first choice of each frame starts below the frame's line, which this style draws
+    // under the title rather than through it.
+    size_[0] = option(groups_[0], QStringLiteral("Малое (стандартное)"), 240, 285, 2175, 255);
     size_[1] = option(groups_[0], QStringLiteral("Большое (рекомендуется для больших полей)"), 240,
                       600, 4095, 255);
 
     groups_[1] = group(this, QStringLiteral("Ориентация"), 120, 1560, 4455, 1335);
-    orientation_[0] = option(groups_[1],
-                             QStringLiteral("Горизонтальное (горизонтальный единичный вектор)"),
-                             240, 240, 4095, 375);
+    orientation_[0] =
+        option(groups_[1], QStringLiteral("Горизонтальное (горизонтальный единичный вектор)"), 240,
+               285, 4095, 375);
     orientation_[1] = option(groups_[1], QStringLiteral("Вертикальное (вертикальный единичный вектор)"),
                              240, 720, 3975, 495);
 

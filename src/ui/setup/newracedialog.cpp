@@ -103,7 +103,9 @@ void NewRaceDialog::build()
 
     // Right of the logo, not on it.
     label(this, QStringLiteral("Krelvox(R)"), 1395, 0, 1575, 255, 9.75, true);
-    label(this, QStringLiteral("Бузилки™"), 1680, 120, 2415, 495, 24, true);
+    // A little lower and taller than measured for the old font: its top clear of the line
+    // above, the tail of its "у" inside its place.
+    label(this, QStringLiteral("Бузилки™"), 1680, 165, 2415, 525, 24, true);
     label(this, QStringLiteral("Сшибайка"), 2760, 600, 2295, 495, 18, true);
     auto* release = label(this, QStringLiteral("RC 3"), 1560, 720, 735, 255, 12, true);
     setColors(release, blue, std::nullopt);
@@ -144,7 +146,7 @@ void NewRaceDialog::build()
         auto* c = new QCheckBox(QStringLiteral("#%1").arg(i + 1), this);
         c->setAccessibleName(QStringLiteral("Компьютер %1").arg(i + 1));
         c->setToolTip(QStringLiteral("За игрока #%1 играет компьютер").arg(i + 1));
-        placeTw(c, i < 4 ? 7260 : 7860, 1440 + 360 * (i % 4), 555, 285);
+        placeTw(c, i < 4 ? 7260 : 7860, 1440 + 360 * (i % 4), 570, 285);
         computer_[i] = c;
     }
 
@@ -176,8 +178,10 @@ void NewRaceDialog::build()
                       "Увеличивает поля на весь экран");
 
     // How large the board is drawn: the nodes are this many times as far apart.
-    label(this, QStringLiteral("Масштаб поля:"), 240, 4470, 1215, 255);
+    QLabel* scaleLabel = label(this, QStringLiteral("Масштаб поля:"), 240, 4470, 1215, 255);
     scale_ = new QComboBox(this);
+    // On Linux a screen reader names a combo box by its label, not by its accessible name.
+    scaleLabel->setBuddy(scale_);
     for (int percent : kScales) {
         scale_->addItem(QStringLiteral("%1 %").arg(percent), percent);
     }
@@ -188,14 +192,15 @@ void NewRaceDialog::build()
     box(this, 2880, 3000, 4215, 2055);
     auto* gameTitle = label(this, QStringLiteral("Параметры игры:"), 3000, 3120, 1695, 255);
     setColors(gameTitle, blue, std::nullopt);
-    phrases_ = check("Включить прикольные выражения", 3000, 3360, 3375, 195, true,
-                 "Показывает прикольные выражения при выбывании игрока");
-    manual_ = check("Расставить игроков вручную ", 3000, 3600, 2655, 195, false,
-                      "Расставляет игроков на карте вручную");
-    guidance_ = check("Включить систему наведения", 3000, 3840, 2775, 195, true,
-                       "(Рекомендуется) Выводит окрестность хода игрока, облегчает жизнь игрокам.");
-    sound_ = check("Включить звук", 3000, 4080, 2655, 195, true,
-                     "Проигрывание tada.wav (в текущей директории) победившему игроку");
+    // The four close rows as tall as their spacing: a check box's square needs that.
+    phrases_ = check("Включить прикольные выражения", 3000, 3345, 3375, 240, true,
+                     "Показывает прикольные выражения при выбывании игрока");
+    manual_ = check("Расставить игроков вручную ", 3000, 3585, 2655, 240, false,
+                    "Расставляет игроков на карте вручную");
+    guidance_ = check("Включить систему наведения", 3000, 3825, 2775, 240, true,
+                      "(Рекомендуется) Выводит окрестность хода игрока, облегчает жизнь игрокам.");
+    sound_ = check("Включить звук", 3000, 4065, 2655, 240, true,
+                   "Проигрывание tada.wav (в текущей директории) победившему игроку");
     extraMessages_ = check("Выводить дополнительные сообщения", 3000, 4320, 3375, 255, false,
                    "Вывод дополнительных сообщений и подтверждений.");
     field_ = check("Включить магнитное поле", 3000, 4680, 2535, 255, false,
