@@ -487,6 +487,10 @@ bool BoardWindow::eventFilter(QObject* watched, QEvent* event)
 void BoardWindow::startTimer(game::Timer timer, int intervalMs)
 {
     QTimer* t = timers_[static_cast<int>(timer)];
+    if (timer == game::Timer::ComputerTurn && !isEnabled()) {
+        t->setInterval(intervalMs);
+        return; // a computer waits as a person must; it starts once the window takes input
+    }
     if (!t->isActive()) { // a running timer goes on as it was
         t->setInterval(intervalMs);
         t->start();
@@ -574,6 +578,22 @@ void BoardWindow::closeEvent(QCloseEvent* event)
     }
     board_->windowClosed();
     event->accept();
+}
+
+void BoardWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::EnabledChange || !board_) {
+        return;
+    }
+    // While a window it opened is up (saving, help, a player's weapons) nobody can press a key
+    // here, and a computer does not play on behind that window either.
+    QTimer* computer = timers_[static_cast<int>(game::Timer::ComputerTurn)];
+    if (!isEnabled()) {
+        computer->stop();
+    } else if (board_->state().timerRunning(game::Timer::ComputerTurn) && !computer->isActive()) {
+        computer->start();
+    }
 }
 
 void BoardWindow::resizeEvent(QResizeEvent* event)

@@ -62,6 +62,7 @@ class BoardWindow : public QMainWindow, private game::BoardHost {
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     // game::BoardHost
