@@ -265,7 +265,7 @@ game::Task<> App::saveTo(QString path)
     if (!board_ || !board_->board().canSave()) {
         co_return; // the race no longer waits for a move: nothing is written
     }
-    if (QFileInfo::exists(path)) {
+    if (QFileInfo(path).isFile()) { // a folder of that name is no file to replace: it fails below
         const game::Box question{game::Icon::Question,
                                  QStringLiteral("Файл %1 уже есть. Заменить его?").arg(path).toStdString(),
                                  game::Buttons::YesNo, game::kAppTitle};

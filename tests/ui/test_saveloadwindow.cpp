@@ -257,13 +257,14 @@ TEST_F(SaveLoadWindows, AFailedWriteSaysWhyAndLosesNothing)
         boxes_.clear();
         choose(name);
         ASSERT_TRUE(waitUntil([&] { return !boxes_.seen().empty(); }));
+        ASSERT_TRUE(waitUntil([&] { return QApplication::activeModalWidget() == nullptr; }));
+        ASSERT_EQ(boxes_.seen().size(), 1u) << boxes_.texts().join('|').toStdString();
         const BoxAnswerer::Seen& error = boxes_.seen().back();
         EXPECT_EQ(error.icon, QMessageBox::Critical);
         const QString file = ui::SaveLoadWindow::fileFor(name);
         EXPECT_TRUE(error.text.contains(file)) << error.text.toStdString();
         EXPECT_GT(error.text.size(), file.size() + 10)
             << "no reason given: " << error.text.toStdString();
-        ASSERT_TRUE(waitUntil([&] { return QApplication::activeModalWidget() == nullptr; }));
         ASSERT_NE(window(), nullptr);
         EXPECT_TRUE(window()->isVisible());
         EXPECT_FALSE(b->isEnabled());
