@@ -441,16 +441,24 @@ std::optional<int> BoardWindow::keyForClick(QPointF at) const
     return '1' + (d.x + 1) + 3 * (1 - d.y); // the keypad's digit of that direction
 }
 
+std::optional<game::Point> BoardWindow::placementNodeFor(QPointF at) const
+{
+    const std::optional<game::Point> node = canvas_->boardGeometry().nodeAt(at);
+    if (!node || board_->computerToMove() || !board_->takesMarkerAt(*node)) {
+        return std::nullopt;
+    }
+    return node;
+}
+
 bool BoardWindow::clickOnBoard(QPointF at)
 {
-    const game::Board& b = *board_;
-    if (b.race().placing && b.takesInput() && !b.race().keyboardLocked() && !b.computerToMove()) {
-        if (const std::optional<game::Point> node = canvas_->boardGeometry().nodeAt(at)) {
+    if (board_->race().placing) {
+        const std::optional<game::Point> node = placementNodeFor(at);
+        if (node) {
             board_->placeMarkerAt(*node);
             sync();
-            return true;
         }
-        return false;
+        return node.has_value();
     }
     if (const std::optional<int> key = keyForClick(at)) {
         board_->keyPressed(*key);
@@ -476,9 +484,8 @@ bool BoardWindow::eventFilter(QObject* watched, QEvent* event)
         }
     } else if (event->type() == QEvent::MouseMove && watched == canvas_) {
         auto* e = static_cast<QMouseEvent*>(event);
-        const bool counts = keyForClick(onCanvas(e)).has_value() ||
-                            (board_->race().placing &&
-                             canvas_->boardGeometry().nodeAt(onCanvas(e)).has_value());
+        const bool counts =
+            keyForClick(onCanvas(e)).has_value() || placementNodeFor(onCanvas(e)).has_value();
         canvas_->setCursor(counts ? Qt::PointingHandCursor : Qt::ArrowCursor);
     }
     return QMainWindow::eventFilter(watched, event);
