@@ -134,8 +134,13 @@ TEST_F(ComputerSeats, WhileAComputerIsToMoveOnlyEscIsTaken)
         QTest::keyClick(b, key);
     }
     QTest::keyClick(b, Qt::Key_Enter);
-    findAction(b, QStringLiteral("Выбрать оружие"))->trigger();
-    findByText<QPushButton>(b, QStringLiteral("Оружие игрока CTRL+W"))->click();
+    // The weapon controls are greyed, and do nothing even when they come through.
+    QAction* weaponItem = findAction(b, QStringLiteral("Выбрать оружие"));
+    auto* weaponButton = findByText<QPushButton>(b, QStringLiteral("Оружие игрока CTRL+W"));
+    EXPECT_FALSE(weaponItem->isEnabled());
+    EXPECT_FALSE(weaponButton->isEnabled());
+    emit weaponItem->triggered();
+    emit weaponButton->clicked();
     EXPECT_EQ(b->weaponWindow(), nullptr);
     EXPECT_EQ(b->board().race(), race);
     EXPECT_EQ(b->board().state().moveFrame, state.moveFrame);

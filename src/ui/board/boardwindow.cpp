@@ -340,8 +340,10 @@ void BoardWindow::sync()
     previewButton_->setEnabled(v.previewEnabled);
     saveItem_->setEnabled(board_->canSave());
     loadItem_->setEnabled(board_->takesInput());
-    weaponButton_->setEnabled(s.weaponControlsEnabled);
-    weaponItem_->setEnabled(s.weaponControlsEnabled);
+    // A computer arms its weapons itself: on its turn the controls would do nothing.
+    const bool weapons = s.weaponControlsEnabled && !board_->computerToMove();
+    weaponButton_->setEnabled(weapons);
+    weaponItem_->setEnabled(weapons);
     canvas_->sync();
 }
 
