@@ -236,10 +236,6 @@ void App::openSaveLoad(QWidget* opener, bool saving)
     SaveLoadWindow* w = showToolWindow(saveLoad_, opener, [this] {
         auto* made = new SaveLoadWindow();
         connect(made, &SaveLoadWindow::chosen, this, [this](const QString& path) {
-            lastRaceFile_ = QDir::current().relativeFilePath(path);
-            if (lastRaceFile_.startsWith(QLatin1String(".."))) {
-                lastRaceFile_ = path;
-            }
             flows_.start(saveLoad_ && saveLoad_->saving() ? saveTo(path) : loadFrom(path));
         });
         connect(made, &ToolWindow::closed, this, [this] {
@@ -257,6 +253,16 @@ void App::openSaveLoad(QWidget* opener, bool saving)
         w->showForSave(lastRaceFile_);
     } else {
         w->showForLoad(lastRaceFile_);
+    }
+}
+
+void App::rememberRaceFile(const QString& path)
+{
+    // Offered the next time the window opens: the file last written or read, not a name
+    // that failed (the window keeps that one in its box while it stays open).
+    lastRaceFile_ = QDir::current().relativeFilePath(path);
+    if (lastRaceFile_.startsWith(QLatin1String(".."))) {
+        lastRaceFile_ = path;
     }
 }
 
@@ -281,6 +287,7 @@ game::Task<> App::saveTo(QString path)
         co_await ask(saveLoad_, error);
         co_return;
     }
+    rememberRaceFile(path);
     if (saveLoad_) {
         saveLoad_->close(); // the race goes on where it was
     }
@@ -312,6 +319,7 @@ game::Task<> App::loadFrom(QString path)
         co_return;
     }
     LoadedRace loaded = std::move(std::get<LoadedRace>(made));
+    rememberRaceFile(path);
     if (saveLoad_) {
         saveLoad_->close();
     }

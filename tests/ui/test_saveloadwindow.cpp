@@ -276,10 +276,15 @@ TEST_F(SaveLoadWindows, AFailedWriteSaysWhyAndLosesNothing)
               (QStringList{QStringLiteral("kept.buz")}));
     EXPECT_EQ(fileBytes(path(QStringLiteral("kept.buz"))), QByteArray("kept"));
 
-    // The race goes on after all.
+    // The race goes on after all, and the window offers no name that failed.
     button(QStringLiteral("Отмена"))->click();
     ASSERT_TRUE(windowGone());
     EXPECT_TRUE(b->isEnabled());
+    findAction(b, kSaveItem)->trigger();
+    ASSERT_NE(window(), nullptr);
+    EXPECT_EQ(nameBox()->text(), QString());
+    window()->close();
+    ASSERT_TRUE(windowGone());
     QTest::keyClick(b, '5');
     EXPECT_EQ(b->board().race().racers[1].position, (game::Point{29, 19}));
     EXPECT_TRUE(b->timerActive(game::Timer::TurnPause));
@@ -400,6 +405,10 @@ TEST_F(SaveLoadWindows, AFileThatIsNoSaveIsRefusedAndNothingChanges)
     window()->close();
     ASSERT_TRUE(windowGone());
     EXPECT_TRUE(dialog().isEnabled());
+    findByText<QPushButton>(&dialog(), kLoadItem)->click();
+    EXPECT_EQ(nameBox()->text(), QString()) << "a file that was refused is offered again";
+    window()->close();
+    ASSERT_TRUE(windowGone());
 
     // From a race: the race stays as it was.
     findByText<QPushButton>(&dialog(), QStringLiteral("Новая гонка!"))->click();
