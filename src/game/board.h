@@ -75,6 +75,7 @@ class Board {
     // During placement, the disc goes to that node when keys would be taken and the node is
     // one the disc may designate.
     void placeMarkerAt(Point node);
+    bool takesMarkerAt(Point node) const; // placeMarkerAt(node) would move the disc
 
     // The race can be written to a file now: it waits for a player's move.
     bool canSave() const;

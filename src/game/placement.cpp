@@ -37,15 +37,19 @@ bool Board::placementAllows(Point node) const
            node.y <= race_.settings.lastRow;
 }
 
-void Board::placeMarkerAt(Point node)
+bool Board::takesMarkerAt(Point node) const
 {
     // The mouse's way of moving the disc: where keys would be taken, to a node they could
     // reach.
-    if (!takesInput() || race_.keyboardLocked() || !race_.placing || !s_.placementMarkerShown ||
-        !placementAllows(node)) {
-        return;
+    return takesInput() && !race_.keyboardLocked() && race_.placing && s_.placementMarkerShown &&
+           placementAllows(node);
+}
+
+void Board::placeMarkerAt(Point node)
+{
+    if (takesMarkerAt(node)) {
+        s_.placementMarker = node;
     }
-    s_.placementMarker = node;
 }
 
 Task<> Board::fixPlacement()

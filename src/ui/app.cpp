@@ -238,10 +238,6 @@ void App::openSaveLoad(QWidget* opener, bool saving)
     SaveLoadWindow* w = showToolWindow(saveLoad_, opener, [this] {
         auto* made = new SaveLoadWindow();
         connect(made, &SaveLoadWindow::chosen, this, [this](const QString& path) {
-            lastRaceFile_ = QDir::current().relativeFilePath(path);
-            if (lastRaceFile_.startsWith(QLatin1String(".."))) {
-                lastRaceFile_ = path;
-            }
             flows_.start(saveLoad_ && saveLoad_->saving() ? saveTo(path) : loadFrom(path));
         });
         connect(made, &ToolWindow::closed, this, [this] {
@@ -262,12 +258,22 @@ void App::openSaveLoad(QWidget* opener, bool saving)
     }
 }
 
+void App::rememberRaceFile(const QString& path)
+{
+    // Offered the next time the window opens: the file last written or read, not a name
+    // that failed (the window keeps that one in its box while it stays open).
+    lastRaceFile_ = QDir::current().relativeFilePath(path);
+    if (lastRaceFile_.startsWith(QLatin1String(".."))) {
+        lastRaceFile_ = path;
+    }
+}
+
 game::Task<> App::saveTo(QString path)
 {
     if (!board_ || !board_->board().canSave()) {
         co_return; // the race no longer waits for a move: nothing is written
     }
-    if (QFileInfo::exists(path)) {
+    if (QFileInfo(path).isFile()) { // a folder of that name is no file to replace: it fails below
         const game::Box question{game::Icon::Question,
                                  QStringLiteral("Файл %1 уже есть. Заменить его?").arg(path).toStdString(),
                                  game::Buttons::YesNo, game::kAppTitle};
@@ -283,6 +289,7 @@ game::Task<> App::saveTo(QString path)
         co_await ask(saveLoad_, error);
         co_return;
     }
+    rememberRaceFile(path);
     if (saveLoad_) {
         saveLoad_->close(); // the race goes on where it was
     }
@@ -314,6 +321,7 @@ game::Task<> App::loadFrom(QString path)
         co_return;
     }
     LoadedRace loaded = std::move(std::get<LoadedRace>(made));
+    rememberRaceFile(path);
     if (saveLoad_) {
         saveLoad_->close();
     }

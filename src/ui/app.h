@@ -58,6 +58,7 @@ class App : public QObject {
     // Saving and loading races through the save/load window, from the board window or the
     // dialog; the window that opened it waits for it.
     void openSaveLoad(QWidget* opener, bool saving);
+    void rememberRaceFile(const QString& path);
     game::Task<> saveTo(QString path);
     game::Task<> loadFrom(QString path);
     game::Task<> leaveRaceToLoad();

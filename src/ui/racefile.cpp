@@ -108,7 +108,11 @@ std::variant<LoadedRace, QString> raceFromSave(const files::SavedRace& saved,
         const game::Point at = nodeOf(p.position);
         r.position = {std::clamp(at.x, game::kFirstColumn, s.lastColumn),
                       std::clamp(at.y, 0, s.lastRow)};
-        r.velocity = nodeOf(p.velocity);
+        // A speed beyond the board's size leaves it on the next move whatever the key; held
+        // at one cell more than that it does the same, and nothing adds up past 32 bits.
+        const game::Point speed = nodeOf(p.velocity);
+        const int32_t across = s.lastColumn - game::kFirstColumn + 2, down = s.lastRow + 2;
+        r.velocity = {std::clamp(speed.x, -across, across), std::clamp(speed.y, -down, down)};
         r.lives = p.lives.value_or(r.lives);
         r.shells = p.shells.value_or(r.shells);
         r.mines = p.minesLeft.value_or(r.mines);
@@ -116,8 +120,12 @@ std::variant<LoadedRace, QString> raceFromSave(const files::SavedRace& saved,
         r.rockets = p.rockets.value_or(r.rockets);
         r.moved = p.moved.value_or(r.moved);
         for (int k = 0; k < 2; ++k) {
-            if (p.mines[k]) {
-                r.laidMines[k] = nodeOf(*p.mines[k]);
+            // A mine more than a cell off the board lies where nobody can ever come near it.
+            const std::optional<game::Point> mine =
+                p.mines[k] ? std::optional(nodeOf(*p.mines[k])) : std::nullopt;
+            if (mine && mine->x >= game::kFirstColumn - 1 && mine->x <= s.lastColumn + 1 &&
+                mine->y >= -1 && mine->y <= s.lastRow + 1) {
+                r.laidMines[k] = mine;
             }
         }
     }

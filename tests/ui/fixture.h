@@ -271,3 +271,24 @@ class ProgramTest : public ::testing::Test {
     QTemporaryDir folder_;
     QString previous_;
 };
+
+#include <QAction>
+#include <QFile>
+
+// A command of a window's menus by its text.
+inline QAction* findAction(QWidget* window, const QString& text)
+{
+    for (QAction* a : window->findChildren<QAction*>()) {
+        if (a->text() == text) {
+            return a;
+        }
+    }
+    return nullptr;
+}
+
+// The bytes of a file; empty when it cannot be read.
+inline QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}

@@ -360,8 +360,10 @@ void BoardWindow::sync()
     previewButton_->setEnabled(v.previewEnabled);
     saveItem_->setEnabled(board_->canSave());
     loadItem_->setEnabled(board_->takesInput());
-    weaponButton_->setEnabled(s.weaponControlsEnabled);
-    weaponItem_->setEnabled(s.weaponControlsEnabled);
+    // A computer arms its weapons itself: on its turn the controls would do nothing.
+    const bool weapons = s.weaponControlsEnabled && !board_->computerToMove();
+    weaponButton_->setEnabled(weapons);
+    weaponItem_->setEnabled(weapons);
     canvas_->sync();
 }
 
@@ -461,16 +463,24 @@ std::optional<int> BoardWindow::keyForClick(QPointF at) const
     return '1' + (d.x + 1) + 3 * (1 - d.y); // the keypad's digit of that direction
 }
 
+std::optional<game::Point> BoardWindow::placementNodeFor(QPointF at) const
+{
+    const std::optional<game::Point> node = canvas_->boardGeometry().nodeAt(at);
+    if (!node || board_->computerToMove() || !board_->takesMarkerAt(*node)) {
+        return std::nullopt;
+    }
+    return node;
+}
+
 bool BoardWindow::clickOnBoard(QPointF at)
 {
-    const game::Board& b = *board_;
-    if (b.race().placing && b.takesInput() && !b.race().keyboardLocked() && !b.computerToMove()) {
-        if (const std::optional<game::Point> node = canvas_->boardGeometry().nodeAt(at)) {
+    if (board_->race().placing) {
+        const std::optional<game::Point> node = placementNodeFor(at);
+        if (node) {
             board_->placeMarkerAt(*node);
             sync();
-            return true;
         }
-        return false;
+        return node.has_value();
     }
     if (const std::optional<int> key = keyForClick(at)) {
         board_->keyPressed(*key);
@@ -496,9 +506,8 @@ bool BoardWindow::eventFilter(QObject* watched, QEvent* event)
         }
     } else if (event->type() == QEvent::MouseMove && watched == canvas_) {
         auto* e = static_cast<QMouseEvent*>(event);
-        const bool counts = keyForClick(onCanvas(e)).has_value() ||
-                            (board_->race().placing &&
-                             canvas_->boardGeometry().nodeAt(onCanvas(e)).has_value());
+        const bool counts =
+            keyForClick(onCanvas(e)).has_value() || placementNodeFor(onCanvas(e)).has_value();
         canvas_->setCursor(counts ? Qt::PointingHandCursor : Qt::ArrowCursor);
     }
     return QMainWindow::eventFilter(watched, event);
@@ -507,6 +516,10 @@ bool BoardWindow::eventFilter(QObject* watched, QEvent* event)
 void BoardWindow::startTimer(game::Timer timer, int intervalMs)
 {
     QTimer* t = timers_[static_cast<int>(timer)];
+    if (timer == game::Timer::ComputerTurn && !isEnabled()) {
+        t->setInterval(intervalMs);
+        return; // a computer waits as a person must; it starts once the window takes input
+    }
     if (!t->isActive()) { // a running timer goes on as it was
         t->setInterval(intervalMs);
         t->start();
@@ -594,6 +607,22 @@ void BoardWindow::closeEvent(QCloseEvent* event)
     }
     board_->windowClosed();
     event->accept();
+}
+
+void BoardWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::EnabledChange || !board_) {
+        return;
+    }
+    // While a window it opened is up (saving, help, a player's weapons) nobody can press a key
+    // here, and a computer does not play on behind that window either.
+    QTimer* computer = timers_[static_cast<int>(game::Timer::ComputerTurn)];
+    if (!isEnabled()) {
+        computer->stop();
+    } else if (board_->state().timerRunning(game::Timer::ComputerTurn) && !computer->isActive()) {
+        computer->start();
+    }
 }
 
 void BoardWindow::resizeEvent(QResizeEvent* event)

@@ -62,6 +62,7 @@ class BoardWindow : public QMainWindow, private game::BoardHost {
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     // game::BoardHost
@@ -82,6 +83,8 @@ class BoardWindow : public QMainWindow, private game::BoardHost {
     // The key a click on the board stands for: a node of the move-choice frame, or during
     // placement any node the disc may go to. Nothing when the click would not count.
     std::optional<int> keyForClick(QPointF at) const;
+    // The node a click there puts the placement disc on, when it counts.
+    std::optional<game::Point> placementNodeFor(QPointF at) const;
     bool clickOnBoard(QPointF at);
     void answerByItself(int id);
 
