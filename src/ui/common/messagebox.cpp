@@ -2,6 +2,8 @@
 
 #include "game/texts.h"
 
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -75,6 +77,15 @@ QMessageBox* openBox(QWidget* parent, const game::Box& box,
             answered(game::Answer::Ok);
         }
     });
+    // A short text makes a narrow box, and the window manager then cuts its title: room for
+    // the title, with its buttons and the box's margins.
+    if (auto* grid = qobject_cast<QGridLayout*>(b->layout())) {
+        QFont title = b->font();
+        title.setBold(true);
+        const int want = QFontMetrics(title).horizontalAdvance(b->windowTitle()) + 120;
+        grid->addItem(new QSpacerItem(want, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
     b->show(); // not open(), which would make it modal to its window only
     return b;
 }
