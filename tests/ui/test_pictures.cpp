@@ -36,7 +36,7 @@ QImage image(const QPixmap& pm)
 std::vector<Picture> allPictures()
 {
     std::vector<Picture> all = {
-        {"banner", {391, 108}, [](qreal r) { return image(pictures::banner(r)); }},
+        {"banner", {463, 108}, [](qreal r) { return image(pictures::banner(r)); }},
         {"logo", {57, 49}, [](qreal r) { return image(pictures::logo(r)); }},
         {"splash", {168, 120}, [](qreal r) { return image(pictures::splashPicture(r)); }},
         {"explosion", {32, 32}, [](qreal r) { return image(pictures::explosion(r)); }},
@@ -149,7 +149,7 @@ TEST(PicturesTest, FilesAreValidDrawingsOnTheCanvasTheGameLaysThemOut)
         const char* file;
         QSize size;
     } files[] = {
-        {"banner.svg", {391, 108}},     {"logo.svg", {57, 49}},
+        {"banner.svg", {463, 108}},     {"logo.svg", {57, 49}},
         {"splash.svg", {168, 120}},     {"pointer.svg", {32, 32}},
         {"explosion.svg", {32, 32}},    {"pig.svg", {32, 32}},
         {"rocket.svg", {32, 32}},       {"mine.svg", {16, 16}},
@@ -228,7 +228,7 @@ TEST(PicturesTest, EachDrawingShowsWhatItShouldWhereItShould)
          }},
         {"banner: waiting racer",
          [](qreal r) { return image(pictures::banner(r)); },
-         {376.3, 99.6},
+         {448.3, 99.6},
          blue},
         {"splash: night",
          [](qreal r) { return image(pictures::splashPicture(r)); },
@@ -377,7 +377,7 @@ TEST(PicturesTest, PicturesRenderedAtBuildTimeAreTheDrawings)
     const Case cases[] = {
         {"splash.svg", {168, 120}, [](qreal r) { return image(pictures::splashPicture(r)); }},
         {"logo.svg", {57, 49}, [](qreal r) { return image(pictures::logo(r)); }},
-        {"banner.svg", {391, 108}, [](qreal r) { return image(pictures::banner(r)); }},
+        {"banner.svg", {463, 108}, [](qreal r) { return image(pictures::banner(r)); }},
         {"icon.svg", {48, 48}, [](qreal r) { return pictures::programIconImage(48, r); }},
         {"icon-16.svg", {16, 16}, [](qreal r) { return pictures::programIconImage(16, r); }},
     };
@@ -428,7 +428,7 @@ TEST_F(PicturesInWindowsTest, NewRaceDialogShowsItsPicturesIconAndPointer)
         }
     }
     ASSERT_NE(banner, nullptr);
-    EXPECT_EQ(banner->pixmap().deviceIndependentSize().toSize(), QSize(391, 108));
+    EXPECT_EQ(banner->pixmap().deviceIndependentSize().toSize(), QSize(463, 108));
     EXPECT_DOUBLE_EQ(banner->pixmap().devicePixelRatio(), ratio);
     for (const char* text : {"Новая гонка!", "Загрузить гонку...", "?  Помощь", "X  Выход"}) {
         SCOPED_TRACE(text);

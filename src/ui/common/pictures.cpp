@@ -216,7 +216,7 @@ QImage helpIconImage(int size, qreal dpr)
 
 QPixmap banner(qreal dpr)
 {
-    return toPixmap(render(QStringLiteral("banner.svg"), QSize(391, 108), dpr));
+    return toPixmap(render(QStringLiteral("banner.svg"), QSize(463, 108), dpr));
 }
 
 QPixmap logo(qreal dpr)

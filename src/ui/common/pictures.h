@@ -12,7 +12,7 @@ namespace ui::pictures {
 // ratio, and each picture is rendered from its drawing at that ratio so it stays crisp. A
 // picture is rendered when first asked for and kept for the next call.
 
-QPixmap banner(qreal dpr = 1.0);                // 391 x 108, the new-race dialog's banner
+QPixmap banner(qreal dpr = 1.0);                // 463 x 108, the new-race dialog's banner
 QPixmap logo(qreal dpr = 1.0);                  // 57 x 49, a vector-style logo
 QPixmap splashPicture(qreal dpr = 1.0);         // 168 x 120, the splash window's large picture
 QPixmap programIcon(int size, qreal dpr = 1.0); // square program icon at any size

@@ -94,8 +94,9 @@ void NewRaceDialog::build()
     auto* banner = new QLabel(this);
     banner->setPixmap(pictures::banner(devicePixelRatioF()));
     banner->setScaledContents(true);
-    placeTw(banner, 0, 0, 7185, 1065);
-    box(this, 0, 0, 7215, 1095);
+    // Across the whole window, the computer's column included.
+    placeTw(banner, 0, 0, 8505, 1065);
+    box(this, 0, 0, 8520, 1095);
     auto* logo = new QLabel(this);
     logo->setPixmap(pictures::logo(devicePixelRatioF()));
     logo->setScaledContents(true);
