@@ -71,7 +71,12 @@ calm() {
     sleep 0.1
   done
 }
-shoot() { sleep "${2:-0}"; import -window root "$out/$1.png"; echo "made docs/screenshots/$1.png"; }
+# The whole screen, or one window with its frame.
+shoot() {
+  sleep "${2:-0}"
+  import -window "${3:-root}" ${3:+-frame} "$out/$1.png"
+  echo "made docs/screenshots/$1.png"
+}
 keys() { for k in "$@"; do xdotool key "$k"; sleep 1.3; done; }
 
 # The new-race dialog: four players, two of them played by the computer.
@@ -91,7 +96,7 @@ snd=1
 computer3=1
 computer4=1
 CFG
-shoot dialog 0.5
+shoot dialog 0.5 "$dialog"
 
 # A race in progress: six computers on a board with the magnetic field, playing by themselves.
 launch 7 <<'CFG'

@@ -234,8 +234,8 @@ void NewRaceDialog::build()
               "Перед запуском игры убедитесь, что режим NumLock включен. Читайте справку!"),
           240, 5280, 6255, 255);
 
-    // It ends where the load button begins: they do not overlap.
-    auto* start = button("Новая гонка!", 120, 5520, 1560, 375, green, true,
+    // It ends a little before the load button begins, so the two do not touch.
+    auto* start = button("Новая гонка!", 120, 5520, 1500, 375, green, true,
                       "Запуск новой гонки с выбранными параметрами");
     start->setDefault(true);
     load_ = button("Загрузить гонку...", 1680, 5520, 1815, 375, green, true,
