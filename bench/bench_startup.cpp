@@ -17,12 +17,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
 namespace {
 
-constexpr int kRuns = 11;
+constexpr int kDefaultRuns = 11; // pairs of runs; the first argument may give another number
 
 // The game's side: started as the game's main() starts it, in a folder of its own.
 int child(int argc, char** argv)
@@ -94,6 +95,7 @@ int main(int argc, char** argv)
         return child(argc, argv);
     }
     QCoreApplication app(argc, argv);
+    const int kRuns = argc > 1 ? std::max(1, std::atoi(argv[1])) : kDefaultRuns;
     std::vector<double> gameMs, bareMs, gameMb, bareMb, msRatio, mbRatio;
     launch(false); // warm the caches
     launch(true);

@@ -5,6 +5,7 @@
 #include "common/messagebox.h"
 #include "board/saveloadwindow.h"
 #include "common/toolwindow.h"
+#include "program.h"
 #include "racefile.h"
 #include "files/number.h"
 #include "files/settings.h"
@@ -86,8 +87,12 @@ SaveLoadWindow* App::saveLoadWindow()
 void App::start()
 {
     splash_ = new SplashWindow();
-    connect(splash_, &SplashWindow::firstPainted, this, [this] { ensureDialog(); });
+    connect(splash_, &SplashWindow::firstPainted, this, [this] {
+        installQtTranslations();
+        ensureDialog();
+    });
     connect(splash_, &SplashWindow::finished, this, [this] {
+        installQtTranslations();
         NewRaceDialog* d = ensureDialog();
         d->show();
         d->showBuild();
