@@ -72,8 +72,9 @@ TEST_F(StartupTest, TheSplashComesFirstAndItsTimerShowsTheDialog)
     EXPECT_TRUE(showsText(splash(),
                           QStringLiteral("Предупреждение: обо всех глюках и проблемах сообщайте в "
                                          "корпорацию Krelvox(R).")));
-    EXPECT_EQ(splash()->cursor().shape(), Qt::WaitCursor);
     processFor(50);
+    // The hourglass comes with the first paint, the dialog not before the splash goes.
+    EXPECT_EQ(splash()->cursor().shape(), Qt::WaitCursor);
     EXPECT_FALSE(dialogShown()) << "the dialog waits for the splash";
 
     // Keys do nothing.

@@ -72,7 +72,6 @@ SplashWindow::SplashWindow(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(px(7380), px(4170));
     setFont(uiFont());
-    setCursor(Qt::WaitCursor);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(64, 64, 64));
@@ -83,7 +82,6 @@ SplashWindow::SplashWindow(QWidget* parent)
     QPalette framePal = frame_->palette();
     framePal.setColor(QPalette::Window, Qt::black);
     frame_->setPalette(framePal);
-    frame_->setCursor(Qt::WaitCursor);
     placeTw(frame_, 150, 60, 7080, 4050);
     frame_->installEventFilter(this);
 
@@ -185,7 +183,13 @@ void SplashWindow::paintEvent(QPaintEvent* event)
     QWidget::paintEvent(event);
     if (!painted_) {
         painted_ = true;
-        QTimer::singleShot(0, this, &SplashWindow::firstPainted);
+        // The hourglass right after: finding a pointer in the desktop's cursor theme reads
+        // files, which the first paint need not wait for.
+        QTimer::singleShot(0, this, [this] {
+            setCursor(Qt::WaitCursor);
+            frame_->setCursor(Qt::WaitCursor);
+            emit firstPainted();
+        });
     }
 }
 
