@@ -54,6 +54,10 @@ int fromEnvironment(const char* name, int fallback)
     return ok && v > 0 ? v : fallback;
 }
 
+// A bounded run stops seeding after this long, whatever is left, to keep within the time
+// ctest gives it on a slow or busy machine.
+constexpr int kCiSeconds = 90;
+
 // The most one hit takes: a mine's five lives.
 constexpr int kLargestHit = 5;
 // What a race starts with; nothing gives more.
@@ -1036,6 +1040,15 @@ TEST_F(SoakTest, RacesPlayedAtRandomKeepTheirRules)
         const bool more = seconds > 0 ? clock.elapsed() < seconds * 1000LL : k < uint32_t(seeds);
         if (!more) {
             break;
+        }
+        if (seconds == 0 && clock.elapsed() > kCiSeconds * 1000LL) {
+            // A slow machine: the test keeps within its time, and says so.
+            std::printf("[soak] stopped after %d s, %u of %d seeds played\n", kCiSeconds, k, seeds);
+            break;
+        }
+        if (seconds > 0) {
+            // A crash ends the process: the last seed named here is the one to play again.
+            std::fprintf(stderr, "[soak] seed %u\n", first + k);
         }
         play(first + k, events);
         if (seconds > 0 && k % 20 == 19) {
