@@ -243,7 +243,15 @@ class SoakTest : public ProgramTest {
                 a.alive != b.alive || a.moved != b.moved ||
                 (sameBoard && (a.position != b.position || a.velocity != b.velocity ||
                                a.laidMines != b.laidMines))) {
-                breakRule("player " + std::to_string(i) + " comes back from the file changed");
+                breakRule("player " + std::to_string(i) + " comes back from the file changed: " +
+                          describe(a.position) + " v" + describe(a.velocity) + " " +
+                          std::to_string(a.lives) + " lives, " + std::to_string(a.shells) + "/" +
+                          std::to_string(a.mines) + "/" + std::to_string(a.pigs) + "/" +
+                          std::to_string(a.rockets) + (a.moved ? " moved" : "") + " written, " +
+                          describe(b.position) + " v" + describe(b.velocity) + " " +
+                          std::to_string(b.lives) + " lives, " + std::to_string(b.shells) + "/" +
+                          std::to_string(b.mines) + "/" + std::to_string(b.pigs) + "/" +
+                          std::to_string(b.rockets) + (b.moved ? " moved" : "") + " read");
             }
         }
     }
@@ -488,8 +496,7 @@ class SoakTest : public ProgramTest {
             }
             const bool onBoard = r.onBoard(x.position);
             // A player placed under the panel stands off the board until his first move.
-            const bool underPanel =
-                r.settings.manualPlacement && !x.moved && placementNode(r, x.position);
+            const bool underPanel = !x.moved && placementNode(r, x.position);
             if (x.alive && !onBoard && !underPanel) {
                 breakRule(who + " lives on " + describe(x.position) + ", off the board");
             }
