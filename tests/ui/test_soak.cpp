@@ -21,6 +21,7 @@
 #include "ui/board/boardgeometry.h"
 #include "ui/board/saveloadwindow.h"
 #include "ui/board/weaponwindow.h"
+#include "ui/racefile.h"
 #include "ui/setup/aboutbox.h"
 #include "ui/setup/fielddialog.h"
 #include "ui/setup/helpwindow.h"
@@ -108,7 +109,7 @@ struct Figures {
     long races = 0, events = 0, breaks = 0, seeds = 0, failedSeeds = 0;
     long finished = 0; // races that ended on the board (won, abandoned, closed)
     long pauses = 0, handovers = 0, deaths = 0, boxes = 0, timers = 0, keys = 0;
-    long saves = 0, loads = 0, goneProbes = 0, left = 0;
+    long saves = 0, loads = 0, loaded = 0, goneProbes = 0, left = 0;
     long armed[5] = {};                  // weapons armed, by kind
     std::map<std::string, long> told;    // boxes by what they tell
     std::map<std::string, long> endedBy; // the events that ended races
@@ -215,6 +216,7 @@ class SoakTest : public ProgramTest {
         figures_.manual += s.manualPlacement;
         figures_.computers += std::count(s.computer.begin(), s.computer.end(), true) > 0;
         if (loading_) {
+            ++figures_.loaded;
             checkLoaded(n.race);
         }
         loading_.reset();
@@ -230,7 +232,9 @@ class SoakTest : public ProgramTest {
         }
         const Race& s = saved->second;
         if (loaded.playerCount() != s.playerCount() || loaded.current != s.current) {
-            breakRule("the loaded race has other players or another player to move");
+            breakRule("the loaded race has " + std::to_string(loaded.playerCount()) +
+                      " players, player " + std::to_string(loaded.current) + " to move; written " +
+                      std::to_string(s.playerCount()) + ", " + std::to_string(s.current));
             return;
         }
         const bool sameBoard = loaded.settings.lastColumn == s.settings.lastColumn &&
@@ -275,6 +279,9 @@ class SoakTest : public ProgramTest {
             }
         }
         probeGone(w);
+        // Then it goes, as the event loop deletes it at once; while it waited, a box the
+        // program shows would have gone with it.
+        flushDeletes();
     }
 
     // What may still reach a board that has gone: its timers, keys, its menu and weapon window.
@@ -584,7 +591,7 @@ class SoakTest : public ProgramTest {
     // A save that reached its file: the race it holds, for the load that reads it back.
     void noteSaves()
     {
-        for (const char* name : kFiles) {
+        for (const char* name : {kFiles[0], kFiles[1], kArranged}) {
             const QString file = path(QString::fromUtf8(name) + QStringLiteral(".buz"));
             QFile f(file);
             QByteArray bytes;
@@ -603,7 +610,8 @@ class SoakTest : public ProgramTest {
 
     // ---- the events -------------------------------------------------------------------------
 
-    static constexpr const char* kFiles[] = {"eins", "zwei"};
+    static constexpr const char* kFiles[] = {"eins", "zwei"}; // the soak's saves
+    static constexpr const char* kArranged = "drei";          // a race written by the soak
     static constexpr std::pair<const char*, const char*> kTold[] = {
         {"Последствия нашествия свина", "pig explosions"},
         {"БУМ!!!!", "mine hits"},
@@ -824,10 +832,10 @@ class SoakTest : public ProgramTest {
             return true;
         }
         if (auto* w = shown<ui::SaveLoadWindow>()) {
-            if (chance(4)) {
-                auto* name = findByText<QLineEdit>(w, QStringLiteral("Имя файла"));
-                const int k = pick(3);
-                name->setText(k == 2 ? QString() : QString::fromUtf8(kFiles[k]));
+            auto* name = findByText<QLineEdit>(w, QStringLiteral("Имя файла"));
+            if (chance(4) || (name->text().isEmpty() && !chance(4))) {
+                const char* names[] = {kFiles[0], kFiles[1], kArranged, kArranged, ""};
+                name->setText(QString::fromUtf8(names[pick(5)]));
                 after("a file name typed");
             } else if (chance(6)) {
                 closeBox(w);
@@ -872,7 +880,7 @@ class SoakTest : public ProgramTest {
             }
             return;
         }
-        if (chance(12)) {
+        if (chance(6)) {
             clickButton(findByText<QAbstractButton>(&d, QStringLiteral("Загрузить гонку...")),
                         "dialog");
             return;
@@ -986,6 +994,43 @@ class SoakTest : public ProgramTest {
         }
     }
 
+    // A race in the thick of it, for the load window to find: few lives, weapons ready,
+    // players close together on a small board.
+    void writeArrangedRace()
+    {
+        game::RaceSettings s;
+        const int players = 2 + pick(5);
+        s.names.clear();
+        s.computer.clear();
+        for (int i = 0; i < players; ++i) {
+            s.names.push_back("Игрок " + std::string(1, char('A' + i)));
+            s.computer.push_back(chance(3));
+        }
+        s.lastColumn = 18 + pick(4);
+        s.lastRow = 10 + pick(3);
+        s.realTimePig = chance(2);
+        s.field.on = chance(4);
+        Race r = game::newRace(s);
+        for (int i = 0; i < players; ++i) {
+            game::Racer& x = r.racers[i];
+            do {
+                x.position = {game::kFirstColumn + pick(s.lastColumn - game::kFirstColumn + 1),
+                              pick(s.lastRow + 1)};
+            } while (std::any_of(r.racers.begin(), r.racers.begin() + i,
+                                 [&](const game::Racer& y) { return y.position == x.position; }));
+            x.velocity = {pick(3) - 1, pick(3) - 1};
+            x.lives = static_cast<int16_t>(1 + pick(6));
+            x.moved = true;
+        }
+        r.current = pick(players);
+        const QString file = path(QString::fromUtf8(kArranged) + QStringLiteral(".buz"));
+        ASSERT_FALSE(files::saveRace(file, ui::savedRace(r)).has_value());
+        saved_[ui::SaveLoadWindow::fileFor(file)] = r;
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        written_[kArranged] = f.readAll();
+    }
+
     // One seed: a fresh program, races until the seed's events are spent.
     void play(uint32_t seed, long events)
     {
@@ -1001,6 +1046,7 @@ class SoakTest : public ProgramTest {
             QFile::remove(path(QString::fromUtf8(name) + QStringLiteral(".buz")));
         }
         QFile::remove(path(QStringLiteral("tolbix.cfg")));
+        writeArrangedRace();
 
         const bool failedBefore = HasFailure();
         start();
@@ -1079,6 +1125,7 @@ TEST_F(SoakTest, RacesPlayedAtRandomKeepTheirRules)
                 f.realTimePig, f.field, f.manual, f.computers, f.scaled, f.events, f.keys, f.timers,
                 f.boxes, f.goneProbes, f.pauses, f.handovers, f.deaths, f.saves, f.loads, f.breaks,
                 failed.str().c_str());
+    std::printf("[soak] %ld races loaded\n", f.loaded);
     std::printf("[soak] weapons armed: %ld bazookas, %ld mines, %ld pigs, %ld rockets\n",
                 f.armed[1], f.armed[2], f.armed[3], f.armed[4]);
     std::printf("[soak] races ended by:");
