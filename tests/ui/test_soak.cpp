@@ -127,8 +127,8 @@ class SoakTest : public ProgramTest {
     void breakRule(const std::string& what)
     {
         if (!broken_) {
-            ADD_FAILURE() << "seed " << seed_ << ", event " << figures_.events << " (" << event_
-                          << "): " << what << "\n  again with BUZILKI_SOAK_SEED=" << seed_
+            ADD_FAILURE() << "seed " << seed_ << ", event " << figures_.events - seedStart_ << " ("
+                          << event_ << "): " << what << "\n  again with BUZILKI_SOAK_SEED=" << seed_
                           << " BUZILKI_SOAK_SEEDS=1";
             ++figures_.breaks;
         }
@@ -182,7 +182,7 @@ class SoakTest : public ProgramTest {
     // BUZILKI_SOAK_TRACE=1: every event and what it left, to follow a failing seed.
     void traceEvent()
     {
-        std::printf("%ld %s", figures_.events, event_.c_str());
+        std::printf("%ld %s", figures_.events - seedStart_, event_.c_str());
         if (ui::BoardWindow* b = board()) {
             const Race& r = b->board().race();
             const game::BoardState& s = b->board().state();
@@ -1035,6 +1035,7 @@ class SoakTest : public ProgramTest {
     void play(uint32_t seed, long events)
     {
         seed_ = seed;
+        seedStart_ = figures_.events;
         rng_.seed(seed);
         random_ = game::Random(seed);
         broken_ = false;
@@ -1070,6 +1071,7 @@ class SoakTest : public ProgramTest {
 
     std::mt19937 rng_;
     uint32_t seed_ = 0;
+    long seedStart_ = 0; // the events before this seed's
     bool broken_ = false;
     bool trace_ = qEnvironmentVariableIsSet("BUZILKI_SOAK_TRACE");
     bool realTimeChosen_ = false;
@@ -1087,6 +1089,8 @@ TEST_F(SoakTest, RacesPlayedAtRandomKeepTheirRules)
     const int events = fromEnvironment("BUZILKI_SOAK_EVENTS", 1500);
     const int seconds = fromEnvironment("BUZILKI_SOAK_SECONDS", 0);
     const auto first = static_cast<uint32_t>(fromEnvironment("BUZILKI_SOAK_SEED", 7001));
+    // The CI's run, unless told otherwise: it keeps within its time on any machine.
+    const bool bounded = seconds == 0 && !qEnvironmentVariableIsSet("BUZILKI_SOAK_SEEDS");
     QElapsedTimer clock;
     clock.start();
     for (uint32_t k = 0;; ++k) {
@@ -1094,7 +1098,7 @@ TEST_F(SoakTest, RacesPlayedAtRandomKeepTheirRules)
         if (!more) {
             break;
         }
-        if (seconds == 0 && clock.elapsed() > kCiSeconds * 1000LL) {
+        if (bounded && clock.elapsed() > kCiSeconds * 1000LL) {
             // A slow machine: the test keeps within its time, and says so.
             std::printf("[soak] stopped after %d s, %u of %d seeds played\n", kCiSeconds, k, seeds);
             break;
