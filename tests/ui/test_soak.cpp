@@ -1103,10 +1103,8 @@ TEST_F(SoakTest, RacesPlayedAtRandomKeepTheirRules)
             std::printf("[soak] stopped after %d s, %u of %d seeds played\n", kCiSeconds, k, seeds);
             break;
         }
-        if (seconds > 0) {
-            // A crash ends the process: the last seed named here is the one to play again.
-            std::fprintf(stderr, "[soak] seed %u\n", first + k);
-        }
+        // A crash ends the process: the last seed named here is the one to play again.
+        std::fprintf(stderr, "[soak] seed %u\n", first + k);
         play(first + k, events);
         if (seconds > 0 && k % 20 == 19) {
             std::printf("[soak] %ld s: %ld seeds, %ld races, %ld events, %ld invariant breaks\n",
