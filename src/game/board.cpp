@@ -131,7 +131,11 @@ void Board::drawMarker(int player)
     if (!r.alive) {
         return;
     }
-    s_.drawing.add(Disc{r.position, DiscSize::Marker, playerColor(player), playerColor(player)});
+    // A player who has not chosen his start node yet has no marker (when the traces are
+    // cleared during placement).
+    if (r.position != kNowhere) {
+        s_.drawing.add(Disc{r.position, DiscSize::Marker, playerColor(player), playerColor(player)});
+    }
     const std::string& name = race_.currentRacer().name;
     s_.turnLine = "Ходит игрок : " + name;
     tellTaunt(name);

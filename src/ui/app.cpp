@@ -170,9 +170,10 @@ void App::openBoard(game::Race race, double scale)
 {
     if (board_) {
         // A finished race's window, or the race left for a loaded one: the next race gets a
-        // new window, and the old one goes without bringing back the dialog.
+        // new window, and the old one goes without bringing back the dialog. A left race ends
+        // here: none of its timers may run a rule, nor its keys, before the window is deleted.
         board_->disconnect(this);
-        board_->hide();
+        board_->leave();
         board_->deleteLater();
     }
     ensureDialog()->hide();

@@ -103,11 +103,13 @@ std::variant<LoadedRace, QString> raceFromSave(const files::SavedRace& saved,
         const files::SavedPlayer& p = saved.players[i];
         game::Racer& r = race.racers[i];
         r.alive = p.alive;
+        r.moved = p.moved.value_or(r.moved);
         // On the nearest node of the board: a position between nodes or past an edge cannot
-        // be played.
+        // be played. A player who has not moved yet may stand under the information panel,
+        // where he placed himself, and a dead one lies where he was, there too.
         const game::Point at = nodeOf(p.position);
-        r.position = {std::clamp(at.x, game::kFirstColumn, s.lastColumn),
-                      std::clamp(at.y, 0, s.lastRow)};
+        const int firstColumn = !r.alive || !r.moved ? 0 : game::kFirstColumn;
+        r.position = {std::clamp(at.x, firstColumn, s.lastColumn), std::clamp(at.y, 0, s.lastRow)};
         // A speed beyond the board's size leaves it on the next move whatever the key; held
         // at one cell more than that it does the same, and nothing adds up past 32 bits.
         const game::Point speed = nodeOf(p.velocity);
@@ -118,7 +120,6 @@ std::variant<LoadedRace, QString> raceFromSave(const files::SavedRace& saved,
         r.mines = p.minesLeft.value_or(r.mines);
         r.pigs = p.pigs.value_or(r.pigs);
         r.rockets = p.rockets.value_or(r.rockets);
-        r.moved = p.moved.value_or(r.moved);
         for (int k = 0; k < 2; ++k) {
             // A mine more than a cell off the board lies where nobody can ever come near it.
             const std::optional<game::Point> mine =

@@ -275,6 +275,11 @@ void BoardWindow::begin()
     sync();
 }
 
+void BoardWindow::leave()
+{
+    board_->windowClosed();
+}
+
 void BoardWindow::layoutStatusLines()
 {
     // The two lines sit 1000 twips above the window's outer bottom, the panel 2000: kept inside

@@ -40,6 +40,8 @@ class BoardWindow : public QMainWindow, private game::BoardHost {
 
     // Shows the window maximised and hands the board to the players.
     void begin();
+    // The race is left for another one: its rules end and the window goes, as when it closes.
+    void leave();
 
     const game::Board& board() const { return *board_; }
     BoardCanvas* canvas() { return canvas_; }
