@@ -234,6 +234,7 @@ TEST(RaceFile, PositionsAtTheLimitsOfTheirWidthEndOnTheBoard)
     for (int i = 0; i < 4; ++i) {
         files::SavedPlayer& p = saved.players[i];
         p.alive = true;
+        p.moved = true; // one who has not moved yet may stand under the panel
         p.position = places[i];
         p.velocity = speeds[i];
         p.mines[0] = places[i];

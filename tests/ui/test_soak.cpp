@@ -135,6 +135,20 @@ class SoakTest : public ProgramTest {
         broken_ = true;
     }
 
+    // "answer to "Выиграл ..."" as "answer to "Выиграл"", "key 5" as "key": whole words only,
+    // never half a letter.
+    static std::string eventKind(const std::string& event)
+    {
+        const size_t quote = event.find('"');
+        if (quote == std::string::npos) {
+            return event.substr(0, event.find_first_of("0123456789") == std::string::npos
+                                       ? event.size()
+                                       : event.find_first_of("0123456789") - 1);
+        }
+        const size_t end = event.find_first_of(" \"", quote + 1);
+        return event.substr(0, end == std::string::npos ? event.size() : end) + '"';
+    }
+
     // After every event: the posted events run as the loop would run them, then every board
     // window still there is checked.
     void after(const std::string& what)
@@ -166,7 +180,7 @@ class SoakTest : public ProgramTest {
                     leave(w, "left for another race");
                 } else if (w.window->board().closed()) {
                     ++figures_.finished;
-                    ++figures_.endedBy[event_.substr(0, event_.find(' ', 10))];
+                    ++figures_.endedBy[eventKind(event_)];
                     leave(w, "closed");
                 }
             }
@@ -430,7 +444,10 @@ class SoakTest : public ProgramTest {
         }
         if (!b.closed()) {
             for (int t = 0; t < game::kTimerCount; ++t) {
-                if (s.timers[t] != window.timerActive(static_cast<Timer>(t))) {
+                // A computer's delay is held while a window of the board is up.
+                const bool held = static_cast<Timer>(t) == Timer::ComputerTurn &&
+                                  !window.isEnabled();
+                if ((s.timers[t] && !held) != window.timerActive(static_cast<Timer>(t))) {
                     breakRule("timer " + std::to_string(t) +
                               " runs in the window but not in the "
                               "rules, or the other way round");
