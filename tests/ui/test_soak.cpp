@@ -445,8 +445,8 @@ class SoakTest : public ProgramTest {
         if (!b.closed()) {
             for (int t = 0; t < game::kTimerCount; ++t) {
                 // A computer's delay is held while a window of the board is up.
-                const bool held = static_cast<Timer>(t) == Timer::ComputerTurn &&
-                                  !window.isEnabled();
+                const bool held =
+                    static_cast<Timer>(t) == Timer::ComputerTurn && !window.isEnabled();
                 if ((s.timers[t] && !held) != window.timerActive(static_cast<Timer>(t))) {
                     breakRule("timer " + std::to_string(t) +
                               " runs in the window but not in the "
