@@ -4,8 +4,8 @@
 // game links and starts as the game's main() starts the game. Runs on the
 // display it is given (DISPLAY, e.g. under xvfb-run), else offscreen; prints medians and the
 // median of the pairwise ratios.
-#include "ui/app.h"
 #include "startupprobe.h"
+#include "ui/app.h"
 #include "ui/program.h"
 
 #include <QApplication>
@@ -28,7 +28,9 @@ constexpr int kDefaultRuns = 11; // pairs of runs; the first argument may give a
 // The game's side: started as the game's main() starts it, in a folder of its own.
 int child(int argc, char** argv)
 {
+    std::jthread fonts = ui::loadFontConfiguration(); // as the game's main() does
     QApplication app(argc, argv);
+    fonts.join();
     StartupProbe probe;
     app.installEventFilter(&probe);
     QTemporaryDir folder;
@@ -55,7 +57,8 @@ Run launch(bool bare)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    if (!env.contains(QStringLiteral("DISPLAY")) && !env.contains(QStringLiteral("QT_QPA_PLATFORM"))) {
+    if (!env.contains(QStringLiteral("DISPLAY")) &&
+        !env.contains(QStringLiteral("QT_QPA_PLATFORM"))) {
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     }
     p.setProcessEnvironment(env);

@@ -56,7 +56,9 @@ int main(int argc, char** argv)
         return 2;
     }
 
+    std::jthread fonts = ui::loadFontConfiguration();
     QApplication app(argc, argv);
+    fonts.join();
     ui::configureApplication();
 
     const std::optional<uint32_t> seed = fixedSeed(argc, argv);

@@ -8,7 +8,14 @@
 #include <QStyleFactory>
 #include <QTranslator>
 
+#include <fontconfig/fontconfig.h>
+
 namespace ui {
+
+std::jthread loadFontConfiguration()
+{
+    return std::jthread([] { FcInit(); });
+}
 
 void configureApplication()
 {

@@ -1,6 +1,14 @@
 #pragma once
 
+#include <thread>
+
 namespace ui {
+
+// Reads the system's font configuration on a thread of its own, to be started before the
+// QApplication: the first window's texts need it, and reading it takes about as long as
+// connecting to the display, which the QApplication does meanwhile. Join it once the
+// QApplication exists, so that Qt's font database finds the configuration loaded.
+std::jthread loadFontConfiguration();
 
 // What the program sets up once its QApplication exists, before any window: its name, and the
 // style and font the layouts were made for.
