@@ -141,9 +141,8 @@ class SoakTest : public ProgramTest {
     {
         const size_t quote = event.find('"');
         if (quote == std::string::npos) {
-            return event.substr(0, event.find_first_of("0123456789") == std::string::npos
-                                       ? event.size()
-                                       : event.find_first_of("0123456789") - 1);
+            const std::string words = event.substr(0, event.find_first_of("0123456789"));
+            return words.substr(0, words.find_last_not_of(' ') + 1);
         }
         const size_t end = event.find_first_of(" \"", quote + 1);
         return event.substr(0, end == std::string::npos ? event.size() : end) + '"';
