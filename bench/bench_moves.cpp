@@ -30,9 +30,8 @@ game::Race eightPlayersSixteenMines()
 void MoveEightPlayersSixteenMines(benchmark::State& state)
 {
     NullHost host;
-    game::Random random(1);
-    game::Board board(eightPlayersSixteenMines(), host, random);
-    board.start();
+    game::Board board(eightPlayersSixteenMines(), host, 1);
+    board.handle(game::Begin{});
     // Each player steps away from his edge, stops, steps back and stops again: no one leaves
     // the board.
     int inward[8];
@@ -44,8 +43,8 @@ void MoveEightPlayersSixteenMines(benchmark::State& state)
     for (auto _ : state) {
         const int mover = board.race().current;
         const int dx = inward[mover] * cycle[(step / 8) % 4];
-        board.keyPressed(dx > 0 ? '6' : '4');
-        board.timerFired(game::Timer::TurnPause);
+        board.handle(game::KeyPressed{dx > 0 ? '6' : '4'});
+        board.handle(game::TimerFired{game::Timer::TurnPause});
         ++step;
         benchmark::DoNotOptimize(board.race().racers[mover].position);
     }

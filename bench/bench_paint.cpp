@@ -28,7 +28,6 @@ struct PaintCounter : QObject {
 };
 
 struct Fixture {
-    game::Random random{1};
     std::unique_ptr<ui::BoardWindow> window;
     int inward[8] = {};
     int step = 0;
@@ -45,7 +44,7 @@ struct Fixture {
         }
         s.lastColumn = static_cast<int>(room.columns) + 7;
         s.lastRow = static_cast<int>(room.rows);
-        window = std::make_unique<ui::BoardWindow>(game::newRace(s), random);
+        window = std::make_unique<ui::BoardWindow>(game::newRace(s), 1);
         window->begin();
         QApplication::processEvents();
         for (int i = 0; i < 8; ++i) {

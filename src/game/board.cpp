@@ -1,341 +1,351 @@
-// The board's life: preparing it, the boxes and timers the rules use, the blinking marker, the
-// mine explosion picture, the menu commands and closing.
+// The board's one way in: which events count, the rule each one runs, the log, and the
+// computers' turns.
 #include "board.h"
 
-#include "texts.h"
+#include "rules/commands.h"
+#include "rules/markers.h"
+#include "rules/mines.h"
+#include "rules/pig.h"
+#include "rules/placement.h"
+#include "rules/projectiles.h"
+#include "rules/turns.h"
 
 namespace game {
 
-Board::Board(Race race, BoardHost& host, Random& random)
-    : race_(std::move(race)), host_(host), random_(random)
+Board::Board(Race race, BoardHost& host, uint32_t seed, Mode mode)
+    : race_(std::move(race)), host_(host), random_(seed),
+      boxes_([this](int id, const Box& box) { host_.openBox(id, box); }), context_{race_, shown_,
+                                                                                   boxes_, host_,
+                                                                                   random_},
+      mode_(mode)
 {
+    log_.start = race_;
+    log_.seed = seed;
     race_.keyboard = Keyboard::Locked; // until the board is prepared
 }
 
 Board::~Board() = default;
 
-void Board::BoxAwaiter::await_suspend(std::coroutine_handle<> h)
+bool Board::handle(Event event)
 {
-    const int id = board.nextBoxId_++;
-    board.pendingBoxes_[id] = {h, &answer};
-    // With nobody to answer, an announcement goes away by itself; a question always waits.
-    // Only computers are left to read it: nobody would answer it. (In a race of people alone
-    // somebody is at the keyboard even when all have died at once.)
-    box.closesByItself = box.buttons == Buttons::Ok && board.computerTakesPart() &&
-                         !board.humanPlays();
-    board.host_.openBox(id, box);
-}
-
-Board::BoxAwaiter Board::ask(Icon icon, std::string text, Buttons buttons, std::string title)
-{
-    return BoxAwaiter{*this, Box{icon, std::move(text), buttons, std::move(title)}};
-}
-
-void Board::answerBox(int id, Answer answer)
-{
-    const auto it = pendingBoxes_.find(id);
-    if (it == pendingBoxes_.end()) {
-        return;
-    }
-    const PendingBox pending = it->second;
-    pendingBoxes_.erase(it);
-    if (closed()) {
-        return; // the rule that asked is gone with the race
-    }
-    *pending.answer = answer;
-    pending.rule.resume();
-    driveComputer(); // the box may have held up a computer's turn
-}
-
-void Board::startTimer(Timer t, int intervalMs)
-{
-    s_.timers[static_cast<int>(t)] = true;
-    host_.startTimer(t, intervalMs);
-}
-
-void Board::stopTimer(Timer t)
-{
-    s_.timers[static_cast<int>(t)] = false;
-    host_.stopTimer(t);
-}
-
-Forever Board::endRace()
-{
-    close();
-    return {};
-}
-
-void Board::close()
-{
-    if (closed()) {
-        return;
-    }
-    s_.phase = BoardPhase::Closed;
-    race_.armed = Weapon::None;
-    for (int t = 0; t < kTimerCount; ++t) {
-        if (s_.timers[t]) {
-            stopTimer(static_cast<Timer>(t));
+    if (const auto* t = std::get_if<TimerFired>(&event); t && t->timer == Timer::ComputerTurn) {
+        if (std::optional<Event> action = computerActionDue()) {
+            event = std::move(*action); // logged as what the computer did
         }
     }
-    host_.closeBoardWindow();
-}
-
-void Board::start()
-{
-    if (s_.phase == BoardPhase::Preparing) {
-        run(prepare());
+    if (!std::visit([this](auto& e) { return take(e); }, event)) {
+        return false;
     }
-    driveComputer(); // a computer may be first
+    settle();
+    log_.events.push_back(event);
+    if (watcher_) {
+        watcher_(log_.events.back());
+    }
+    if (mode_ == Mode::Live) {
+        rules::forgetTurn(race_, shown_, computer_);
+        if (rules::computerToAct(context_) && !shown_.computerChoice) {
+            handle(ComputerChose{rules::chooseAction(race_, shown_, computer_)});
+        }
+    }
+    return true;
 }
 
-Task<> Board::prepare()
+void Board::settle()
 {
-    s_.lockedTicks = 0;
+    const std::optional<ComputerChoice>& choice = shown_.computerChoice;
+    if (choice && (choice->player != race_.current || !computerToMove())) {
+        shown_.computerChoice.reset();
+        if (shown_.timerRunning(Timer::ComputerTurn)) {
+            context_.stopTimer(Timer::ComputerTurn);
+        }
+    }
+}
+
+bool Board::take(Begin)
+{
+    if (shown_.phase != BoardPhase::Preparing) {
+        return false;
+    }
+    run(rules::prepare(context_));
+    return true;
+}
+
+bool Board::take(KeyPressed e)
+{
+    if (!takesInput() || race_.keyboardLocked()) {
+        return false;
+    }
+    if (e.by == Presser::Computer) {
+        if (!computerActionMatches({Weapon::None, e.code})) {
+            return false;
+        }
+        startComputerAction();
+    } else if (computerToMove() && e.code != rules::kEsc) {
+        return false; // while a computer plays, the keyboard is everyone's only for ending the race
+    }
     race_.keyboard = Keyboard::Locked;
-    s_.panelPlayer = race_.current;
-    s_.whitePhaseShown = false;
-    s_.drawing.clear(); // the grid and, when on, the field show from here on
+    run(rules::handleKey(context_, e.code));
+    return true;
+}
+
+std::optional<int> Board::keyForNode(Point node) const
+{
+    if (!takesInput() || race_.keyboardLocked() || computerToMove() || race_.placing ||
+        shown_.phase != BoardPhase::Racing) {
+        return std::nullopt; // clicks count only when a person's keys would
+    }
+    // The nine nodes of the frame: around the node the velocity leads to, or around the
+    // player himself while a weapon is aimed. Without the frame shown they are the same nodes.
+    const Racer& r = race_.currentRacer();
+    const Point centre = race_.armed == Weapon::None ? r.position + r.velocity : r.position;
+    const Point d = node - centre;
+    if (d.x < -1 || d.x > 1 || d.y < -1 || d.y > 1) {
+        return std::nullopt;
+    }
+    return '1' + (d.x + 1) + 3 * (1 - d.y); // the keypad's digit of that direction
+}
+
+bool Board::placementTakes(Point node) const
+{
+    return takesInput() && !race_.keyboardLocked() && !computerToMove() && race_.placing &&
+           shown_.placementMarkerShown && rules::placementAllows(race_, node);
+}
+
+bool Board::clickCounts(Point node) const
+{
+    return keyForNode(node).has_value() || placementTakes(node);
+}
+
+bool Board::take(NodeClicked e)
+{
     if (race_.placing) {
-        s_.phase = BoardPhase::Placing;
-        co_await announcePlacement();
-        co_return;
-    }
-    s_.phase = BoardPhase::Racing;
-    beginRacing();
-}
-
-void Board::beginRacing()
-{
-    s_.turnLineVisible = true;
-    // A race read from a file may have mines laid already.
-    for (const Racer& r : race_.racers) {
-        for (const std::optional<Point>& mine : r.laidMines) {
-            if (mine) {
-                s_.drawing.add(MineStamp{*mine});
-            }
+        if (!placementTakes(e.node)) {
+            return false;
         }
+        shown_.placementMarker = e.node;
+        return true;
     }
-    for (int i = 0; i < race_.playerCount(); ++i) {
-        drawMarker(i);
+    const std::optional<int> key = keyForNode(e.node);
+    if (!key) {
+        return false;
     }
-    startTimer(Timer::Blink);
-    s_.rosterSelection.reset();
-    showMoveFrame(race_.current);
-    race_.keyboard = Keyboard::Free;
-    startTimer(Timer::Watchdog);
+    race_.keyboard = Keyboard::Locked;
+    run(rules::handleKey(context_, *key));
+    return true;
 }
 
-void Board::drawMarker(int player)
+bool Board::take(TimerFired e)
 {
-    const Racer& r = race_.racers[player];
-    if (!r.alive) {
-        return;
+    if (closed() || !shown_.timerRunning(e.timer)) {
+        return false;
     }
-    // A player who has not chosen his start node yet has no marker (when the traces are
-    // cleared during placement).
-    if (r.position != kNowhere) {
-        s_.drawing.add(Disc{r.position, DiscSize::Marker, playerColor(player), playerColor(player)});
-    }
-    const std::string& name = race_.currentRacer().name;
-    s_.turnLine = "Ходит игрок : " + name;
-    tellTaunt(name);
-}
-
-void Board::tellTaunt(const std::string& name)
-{
-    s_.statusLine = taunt(random_.oneOfEight(), name);
-}
-
-void Board::showMoveFrame(int player)
-{
-    if (!race_.settings.guidance) {
-        return;
-    }
-    const Racer& r = race_.racers[player];
-    s_.moveFrame = r.position + r.velocity;
-}
-
-void Board::showAimFrame()
-{
-    s_.moveFrame = race_.currentRacer().position;
-}
-
-void Board::blink()
-{
-    const int p = race_.current;
-    Disc d{race_.racers[p].position, DiscSize::Marker, {}, {}};
-    if (s_.whitePhaseShown) {
-        d.fill = playerColor(p);
-        d.outline = kRed;
-    } else {
-        d.fill = kWhite;
-        d.outline = playerColor(p);
-    }
-    s_.whitePhaseShown = !s_.whitePhaseShown;
-    s_.drawing.add(d);
-}
-
-void Board::showMineExplosion(Point at)
-{
-    s_.mineExplosion = at;
-    s_.drawing.add(Disc{at, DiscSize::Marker, kExplosionRing, std::nullopt});
-    startTimer(Timer::Explosion);
-    race_.keyboard = Keyboard::LockedByExplosion;
-    s_.statusLine.clear();
-}
-
-void Board::deadMarkWithCross(Point at, Rgb fill)
-{
-    s_.drawing.add(Disc{at, DiscSize::DeadMark, kMineDeadOutline, fill});
-    s_.drawing.add(Cross{at});
-}
-
-void Board::timerFired(Timer timer)
-{
-    if (closed() || !s_.timerRunning(timer)) {
-        return;
-    }
-    switch (timer) {
+    switch (e.timer) {
     case Timer::Blink:
-        blink();
+        rules::blink(context_);
         break;
     case Timer::Explosion:
-        s_.mineExplosion.reset();
-        stopTimer(Timer::Explosion);
-        if (race_.keyboard == Keyboard::LockedByExplosion) {
-            race_.keyboard = Keyboard::Free;
-        }
+        rules::mineExplosionEnded(context_);
         break;
     case Timer::TurnPause:
-        beginTurn();
+        rules::beginTurn(context_);
         break;
     case Timer::Watchdog:
-        run(watchdogTick());
+        run(rules::watchdogTick(context_));
         break;
     case Timer::Projectile:
-        stopTimer(Timer::Projectile);
-        if (race_.armed == Weapon::Bazooka && race_.shell) {
-            ++race_.shell->steps;
-            run(shellStep());
-        } else if (race_.armed == Weapon::Rocket && race_.rocket) {
-            ++race_.rocket->steps;
-            run(rocketStep());
-        }
+        run(rules::projectileTick(context_));
         break;
     case Timer::PigStep:
-        run(pigStep());
+        run(rules::pigStep(context_));
         break;
     case Timer::PigExplosion:
-        stopTimer(Timer::PigExplosion);
-        if (race_.pig) {
-            race_.pig->exploding = false;
-        }
+        rules::pigExplosionEnded(context_);
         break;
     case Timer::PigTimeLimit:
-        pigTimeLimit();
+        rules::pigTimeLimit(context_);
         break;
     case Timer::ComputerTurn:
-        computerAct();
+        // The computer could not act when its delay ended (a box came up): it chooses again
+        // once it can.
+        context_.stopTimer(Timer::ComputerTurn);
+        shown_.computerChoice.reset();
         break;
     }
-    driveComputer(); // the pause, a shot or the pig may have handed the keys to a computer
+    return true;
+}
+
+bool Board::take(BoxAnswered e)
+{
+    return !closed() && boxes_.answer(e.id, e.answer);
+}
+
+bool Board::take(WeaponChosen e)
+{
+    if (!takesInput() || e.weapon == Weapon::None) {
+        return false;
+    }
+    if (e.by == Presser::Computer) {
+        if (!computerActionMatches(
+                {e.weapon, shown_.computerChoice ? shown_.computerChoice->action.key : 0})) {
+            return false;
+        }
+        startComputerAction();
+        if (rules::mayArm(race_, shown_, e.weapon)) {
+            rules::arm(context_, e.weapon);
+        }
+        return true; // refused by the weapon window, the computer moves instead
+    }
+    if (computerToMove() || !rules::mayArm(race_, shown_, e.weapon)) {
+        return false;
+    }
+    rules::arm(context_, e.weapon);
+    return true;
+}
+
+bool Board::take(RosterRowChosen e)
+{
+    if (closed()) {
+        return false; // a click that arrives as the window goes
+    }
+    rules::selectRosterRow(context_, e.row);
+    return true;
+}
+
+bool Board::take(WeaponWindowAsked)
+{
+    // A computer chooses its weapons itself; a preview arms nothing.
+    if (!takesInput() || (computerToMove() && !shown_.preview)) {
+        return false;
+    }
+    shown_.weaponWindowShown = true;
+    return true;
+}
+
+bool Board::take(PreviewAsked)
+{
+    if (!takesInput()) {
+        return false;
+    }
+    run(rules::previewSelected(context_));
+    return true;
+}
+
+bool Board::take(WeaponWindowClosed)
+{
+    if (closed()) {
+        return false;
+    }
+    shown_.weaponWindowShown = false;
+    shown_.preview.reset();
+    return true;
+}
+
+bool Board::take(WindowHeld e)
+{
+    if (closed() || e.held == shown_.held) {
+        return false;
+    }
+    shown_.held = e.held;
+    if (e.held) {
+        if (shown_.timerRunning(Timer::ComputerTurn)) {
+            context_.stopTimer(Timer::ComputerTurn); // its choice waits with it
+        }
+    } else if (shown_.computerChoice && rules::computerToAct(context_)) {
+        context_.startTimer(Timer::ComputerTurn);
+    }
+    return true;
+}
+
+bool Board::take(CommandGiven& e)
+{
+    switch (e.command) {
+    case Command::ClearTraces:
+        if (!takesInput()) {
+            return false;
+        }
+        rules::clearTraces(context_);
+        return true;
+    case Command::CopyBoard:
+        if (!takesInput()) {
+            return false;
+        }
+        e.copyFailure = rules::copyBoard(context_);
+        if (e.copyFailure) {
+            run(rules::tellCopyFailed(context_, *e.copyFailure));
+        }
+        return true;
+    case Command::CloseRace:
+        if (!takesInput()) {
+            return false;
+        }
+        run(rules::confirmClose(context_));
+        return true;
+    case Command::CloseWindow:
+        if (closed() || shown_.held || boxOpen()) {
+            return false; // a window or box it opened is still up
+        }
+        context_.close();
+        return true;
+    case Command::Leave:
+        if (closed()) {
+            return false;
+        }
+        context_.close();
+        return true;
+    }
+    return false;
+}
+
+bool Board::take(ComputerChose e)
+{
+    if (!rules::computerToAct(context_) || shown_.computerChoice) {
+        return false;
+    }
+    shown_.computerChoice = ComputerChoice{race_.current, e.action};
+    context_.startTimer(Timer::ComputerTurn);
+    return true;
+}
+
+bool Board::take(const RaceSaved& e)
+{
+    if (closed()) {
+        return false;
+    }
+    shown_.statusLine = "Гонка сохранена: " + e.where;
+    return true;
+}
+
+bool Board::computerActionMatches(const ComputerAction& action) const
+{
+    const std::optional<ComputerChoice>& choice = shown_.computerChoice;
+    return choice && choice->player == race_.current && choice->action == action &&
+           shown_.timerRunning(Timer::ComputerTurn) && rules::computerToAct(context_);
+}
+
+std::optional<Event> Board::computerActionDue() const
+{
+    const std::optional<ComputerChoice>& choice = shown_.computerChoice;
+    if (!choice || !computerActionMatches(choice->action)) {
+        return std::nullopt;
+    }
+    if (choice->action.weapon != Weapon::None) {
+        return WeaponChosen{choice->action.weapon, Presser::Computer};
+    }
+    return KeyPressed{choice->action.key, Presser::Computer};
+}
+
+void Board::startComputerAction()
+{
+    context_.stopTimer(Timer::ComputerTurn);
+    shown_.computerChoice.reset();
 }
 
 bool Board::canSave() const
 {
     // Only while the race waits for a player's move: nothing in flight or armed, no pause.
-    return s_.phase == BoardPhase::Racing && takesInput() && !race_.keyboardLocked() &&
+    return shown_.phase == BoardPhase::Racing && takesInput() && !race_.keyboardLocked() &&
            race_.armed == Weapon::None && !race_.shell && !race_.pig &&
-           !(race_.rocket && race_.rocket->flying) && !s_.timerRunning(Timer::TurnPause);
-}
-
-void Board::selectRosterRow(std::optional<int> row)
-{
-    if (closed()) {
-        return; // a click that arrives as the window goes
-    }
-    if (row && (*row < 0 || *row >= race_.aliveCount())) {
-        row.reset();
-    }
-    s_.rosterSelection = row;
-}
-
-bool Board::previewRequested()
-{
-    if (!takesInput()) {
-        return false;
-    }
-    if (!s_.rosterSelection) {
-        run(tell(Icon::Information, "Надо выбрать игрока из списка!"));
-        return false;
-    }
-    // Row r of the roster is the (r + 1)-th living player.
-    int row = -1;
-    for (int i = 0; i < race_.playerCount(); ++i) {
-        if (race_.racers[i].alive && ++row == *s_.rosterSelection) {
-            s_.preview = i;
-            return true;
-        }
-    }
-    return false;
-}
-
-void Board::weaponWindowClosed()
-{
-    // Even after the race has ended under the window: a preview ends with it.
-    s_.preview.reset();
-}
-
-void Board::clearTraces()
-{
-    if (!takesInput()) {
-        return;
-    }
-    // The board as it was stays on the clipboard; a failure here is not worth a word.
-    (void)host_.copyDrawingToClipboard();
-    s_.drawing.clear();
-    for (int i = 0; i < race_.playerCount(); ++i) {
-        drawMarker(i);
-    }
-}
-
-void Board::copyBoard()
-{
-    if (!takesInput()) {
-        return;
-    }
-    if (const std::optional<std::string> error = host_.copyDrawingToClipboard()) {
-        run(tell(Icon::Critical,
-                 std::string("Ошибка при копировании поля в буффер обмена!") + kBlankLine + *error));
-    }
-}
-
-void Board::closeRace()
-{
-    if (!takesInput()) {
-        return;
-    }
-    run(confirmClose());
-}
-
-Task<> Board::tell(Icon icon, std::string text, std::string title)
-{
-    co_await ask(icon, std::move(text), Buttons::Ok, std::move(title));
-}
-
-Task<> Board::confirmClose()
-{
-    // The answer is kept in a variable first: GCC 12 miscompiles a co_await in the condition
-    // of an if (the rule ran off without asking, or crashed on its first resume).
-    const Answer a = co_await ask(Icon::Question, "Выйти из Гонки?", Buttons::YesNo);
-    if (a == Answer::Yes) {
-        co_await endRace();
-    }
-}
-
-void Board::windowClosed()
-{
-    close();
+           !(race_.rocket && race_.rocket->flying) && !shown_.timerRunning(Timer::TurnPause);
 }
 
 } // namespace game

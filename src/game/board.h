@@ -1,201 +1,106 @@
 #pragma once
 
-#include "drawing.h"
+#include "boardstate.h"
+#include "boxes.h"
+#include "event.h"
 #include "host.h"
 #include "race.h"
+#include "racelog.h"
 #include "random.h"
+#include "rules/computer.h"
+#include "rules/context.h"
+#include "rules/weapons.h"
 #include "task.h"
 
-#include <array>
-#include <coroutine>
-#include <map>
+#include <cstdint>
+#include <functional>
 #include <optional>
-#include <string>
 
 namespace game {
 
-enum class BoardPhase { Preparing, Placing, Racing, Closed };
+using rules::WeaponWindowView;
 
-// What the board window shows besides the race itself, kept on the game side so that the
-// rules can be tested without a window.
-struct BoardState {
-    BoardPhase phase = BoardPhase::Preparing;
-    std::string statusLine = "Инициализация...";
-    std::string turnLine;
-    bool turnLineVisible = true;
-    int panelPlayer = 0; // whose name and lives the information panel shows
-
-    std::optional<Point> moveFrame;     // centre of the dotted square of reachable nodes
-    std::optional<Point> mineExplosion; // the explosion picture of a mine
-    Point placementMarker{0, 0};        // the node the placement disc designates
-    bool placementMarkerShown = false;
-    bool placementAnnounced = false; // the players have been told to place themselves
-
-    bool whitePhaseShown = false; // the blinking marker shows its white phase
-    int lockedTicks = 0;          // watchdog ticks in a row that found the keyboard locked
-
-    std::optional<int> rosterSelection; // a row of the roster
-    bool weaponControlsEnabled = true;  // the weapon button and its menu item
-    std::optional<int> preview;         // the player the weapon window shows instead
-
-    std::array<bool, kTimerCount> timers{}; // which timers run
-    Drawing drawing;
-
-    bool timerRunning(Timer t) const { return timers[static_cast<int>(t)]; }
-    friend bool operator==(const BoardState&, const BoardState&) = default;
-};
-
-// What the weapon window shows when it opens.
-struct WeaponWindowView {
-    std::string frameCaption;   // "Состояние игрока " and the player's name
-    std::string message;        // shown by the window's blinking line
-    bool weaponsEnabled = true; // the weapon frame and its four buttons
-    int lives = 0, shells = 0, mines = 0, pigs = 0, rockets = 0;
-    bool bazookaEnabled = true, mineEnabled = true, pigEnabled = true, rocketEnabled = true;
-    friend bool operator==(const WeaponWindowView&, const WeaponWindowView&) = default;
-};
-WeaponWindowView weaponWindowView(const Race& race, std::optional<int> preview);
-
-// The rules of one race in one board window. Events come in through the public functions;
-// what the window must show is read back from race() and state().
+// The rules of one race in one board window. Every input comes in through handle(), which
+// decides whether it counts, runs its rule and logs it; what the window must show is read back
+// from race() and state().
 class Board {
   public:
-    Board(Race race, BoardHost& host, Random& random);
+    // Live: computers think for themselves. Replay: their choices come from the log, and the
+    // board only plays back what it is given.
+    enum class Mode { Live, Replay };
+
+    Board(Race race, BoardHost& host, uint32_t seed, Mode mode = Mode::Live);
     ~Board();
     Board(const Board&) = delete;
     Board& operator=(const Board&) = delete;
 
+    // The one way in. True when the event counted: it has run and is in the log.
+    bool handle(Event event);
+
     const Race& race() const { return race_; }
-    const BoardState& state() const { return s_; }
-    bool closed() const { return s_.phase == BoardPhase::Closed; }
-    bool boxOpen() const { return !pendingBoxes_.empty(); }
+    const BoardState& state() const { return shown_; }
+    const RaceLog& log() const { return log_; }
+    // The race's random source as it stands: a copy tells what the rules will draw next.
+    const Random& random() const { return random_; }
+
+    bool closed() const { return shown_.phase == BoardPhase::Closed; }
+    bool boxOpen() const { return !boxes_.empty(); }
+    std::optional<int> topBox() const { return boxes_.top(); }
     // Keys and commands are taken: the race runs and no box waits for an answer.
-    bool takesInput() const { return !closed() && !boxOpen(); }
-
-    // During placement, the disc goes to that node when keys would be taken and the node is
-    // one the disc may designate.
-    void placeMarkerAt(Point node);
-    bool takesMarkerAt(Point node) const; // placeMarkerAt(node) would move the disc
-
+    bool takesInput() const { return context_.takesInput(); }
     // The race can be written to a file now: it waits for a player's move.
     bool canSave() const;
+    // The player whose keys are awaited is a computer.
+    bool computerToMove() const { return rules::computerToMove(race_, shown_); }
+    // A person's click on that node would count: the pointer is a hand there.
+    bool clickCounts(Point node) const;
+    WeaponWindowView weaponWindowView() const
+    {
+        return rules::weaponWindowView(race_, shown_.preview);
+    }
 
-    // Prepares the board for the race: the players place themselves, or the race begins.
-    void start();
-
-    // Events. Keys are character codes: Enter 13, Esc 27, space, the digits '1'..'9'.
-    void keyPressed(int code);
-    void timerFired(Timer timer);
-    void answerBox(int id, Answer answer);
-
-    // The weapon window's buttons arm a weapon; "Свойства игрока" previews a roster row.
-    void chooseWeapon(Weapon weapon);
-    bool previewRequested(); // true: show the weapon window for the selected row's player
-    void weaponWindowClosed();
-    void selectRosterRow(std::optional<int> row);
-    WeaponWindowView weaponWindowView() const { return game::weaponWindowView(race_, s_.preview); }
-
-    // Menu commands; they work whatever the keyboard lock says.
-    void clearTraces();
-    void copyBoard();
-    void closeRace();   // asks first
-    void windowClosed(); // the window's close box: asks nothing
-
-    // The player whose keys are awaited is a computer: it presses them itself, so the window
-    // leaves the digits, Enter and the weapon buttons to it (Esc and the menu stay anybody's).
-    bool computerToMove() const;
+    // Called with every event the board has taken, right after its rule has run (before a
+    // computer's choice that it brings about): how the tests follow a race event by event.
+    void watch(std::function<void(const Event&)> watcher) { watcher_ = std::move(watcher); }
 
   private:
-    friend struct BoxAwaiter;
-    struct BoxAwaiter {
-        Board& board;
-        Box box;
-        Answer answer = Answer::Ok;
-        bool await_ready() const noexcept { return false; }
-        void await_suspend(std::coroutine_handle<> h);
-        Answer await_resume() const noexcept { return answer; }
-    };
-    BoxAwaiter ask(Icon icon, std::string text, Buttons buttons = Buttons::Ok,
-                   std::string title = {});
-    // Coroutines take their arguments by value: a reference would not outlive the caller.
-    Task<> tell(Icon icon, std::string text, std::string title = {});
-    Task<> confirmClose();
-    Forever endRace(); // closes the board; what awaits it never goes on
-    void close();
+    bool take(Begin);
+    bool take(KeyPressed e);
+    bool take(NodeClicked e);
+    bool take(TimerFired e);
+    bool take(BoxAnswered e);
+    bool take(WeaponChosen e);
+    bool take(RosterRowChosen e);
+    bool take(WeaponWindowAsked);
+    bool take(PreviewAsked);
+    bool take(WeaponWindowClosed);
+    bool take(WindowHeld e);
+    bool take(CommandGiven& e);
+    bool take(ComputerChose e);
+    bool take(const RaceSaved& e);
 
-    void startTimer(Timer t, int intervalMs);
-    void startTimer(Timer t) { startTimer(t, timerInterval(t)); }
-    void stopTimer(Timer t);
+    // The key a click on that node stands for, when a key would be taken.
+    std::optional<int> keyForNode(Point node) const;
+    bool placementTakes(Point node) const;
+    // The computer's delay has ended and it may do what it chose: the event that does it.
+    std::optional<Event> computerActionDue() const;
+    bool computerActionMatches(const ComputerAction& action) const;
+    void startComputerAction();
+    // What follows from the state after every event, live or replayed: a choice made for a
+    // player whose turn it no longer is goes.
+    void settle();
     void run(Task<> rule) { rules_.start(std::move(rule)); }
 
-    // Preparing the board and drawing on it
-    Task<> prepare();
-    void beginRacing();
-    void drawMarker(int player);
-    void showMoveFrame(int player);
-    void showAimFrame();
-    void showMineExplosion(Point at);
-    void deadMarkWithCross(Point at, Rgb fill);
-    void blink();
-
-    // Announcements
-    Task<> announceKill(int killed); // ends the race when one player is left
-    Task<> phraseBox(int player);
-    void tellTaunt(const std::string& name);
-
-    // Turn flow
-    Task<> handleKey(int code);
-    Task<> cancelKey();
-    void beginTurn();
-    Task<> watchdogTick();
-
-    // Moves
-    Task<> move(int mover, Point key);
-    Task<> endOfMove(int mover);
-    void passTurn();
-
-    // Placement
-    Task<> announcePlacement();
-    Task<> movePlacementMarker(Point key);
-    Task<> fixPlacement();
-    bool placementAllows(Point node) const;
-
-    // Weapons
-    void backToMoving(); // the armed weapon is done with: the player makes his move
-    void applyArmedWeapon();
-    Task<> fireBazooka(Point direction);
-    Task<> shellStep();
-    Task<> fireRocket(Point direction);
-    Task<> rocketStep();
-    void layMine(Point direction);
-    void launchPig(Point direction);
-    Task<> pigStep();
-    void pigTimeLimit();
-
-    // Computer players (computer.cpp). Every event ends by letting a computer that is to act
-    // start its delay; its tick is one key or weapon choice through the entry points above.
-    bool computerTakesPart() const;
-    bool humanPlays() const; // a human player is alive
-    bool computerToAct() const;
-    void driveComputer();
-    void computerAct();
-    struct ComputerMemory {
-        std::optional<int> armed; // the computer that has armed a weapon this turn
-        int quietMoves = 0;       // computer moves since anybody lost a life
-        int lives = -1;           // the lives of the living players, then
-    };
-    ComputerMemory computer_;
-
     Race race_;
-    BoardState s_;
+    BoardState shown_;
     BoardHost& host_;
-    Random& random_;
-    struct PendingBox {
-        std::coroutine_handle<> rule;
-        Answer* answer;
-    };
-    std::map<int, PendingBox> pendingBoxes_;
-    int nextBoxId_ = 1;
+    Random random_;
+    Boxes boxes_;
+    rules::Context context_;
+    RaceLog log_;
+    Mode mode_;
+    rules::ComputerMemory computer_;
+    std::function<void(const Event&)> watcher_;
     TaskGroup rules_; // last: destroyed first, while everything it may refer to still exists
 };
 

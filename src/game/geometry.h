@@ -36,6 +36,9 @@ constexpr Point keyDirection(int digit)
     return {k % 3 - 1, 1 - k / 3};
 }
 
-constexpr bool isDigitKey(int code) { return code >= '1' && code <= '9'; }
+constexpr bool isDigitKey(int code)
+{
+    return code >= '1' && code <= '9';
+}
 
 } // namespace game

@@ -35,8 +35,7 @@ std::optional<int> Race::nextAlive(int from) const
 
 bool Race::onBoard(Point p) const
 {
-    return p.x >= kFirstColumn && p.x <= settings.lastColumn && p.y >= 0 &&
-           p.y <= settings.lastRow;
+    return p.x >= kFirstColumn && p.x <= settings.lastColumn && p.y >= 0 && p.y <= settings.lastRow;
 }
 
 Point startNode(int player, int lastColumn, int lastRow)

@@ -26,11 +26,11 @@ struct FieldSettings {
 // What a race is set up with; nothing here changes while the race runs.
 struct RaceSettings {
     std::vector<std::string> names = {"Игрок 1", "Игрок 2"}; // one per player, 2 to 8
-    int lastColumn = 29;                                      // right-most node column
-    int lastRow = 19;                                         // bottom node row
-    bool phrases = true;  // a phrase box after every elimination
-    bool guidance = true; // the move-choice frame
-    bool sound = true;    // the win sound
+    int lastColumn = 29;                                     // right-most node column
+    int lastRow = 19;                                        // bottom node row
+    bool phrases = true;                                     // a phrase box after every elimination
+    bool guidance = true;                                    // the move-choice frame
+    bool sound = true;                                       // the win sound
     bool extraMessages = false;
     FieldSettings field;
     bool realTimePig = false; // the pig runs while play goes on

@@ -15,6 +15,8 @@ class Random {
     int uniform(int lo, int hi); // both ends included
     double unit();               // [0, 1)
     int oneOfEight() { return uniform(1, 8); }
+    // A seed for a random source of its own, such as a race's.
+    uint32_t seed() { return static_cast<uint32_t>(engine_()); }
 
   private:
     std::mt19937 engine_;

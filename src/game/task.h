@@ -104,8 +104,8 @@ class TaskGroup {
 };
 
 template <typename Promise>
-std::coroutine_handle<> detail::FinalAwaiter<Promise>::await_suspend(
-    std::coroutine_handle<Promise> done) noexcept
+std::coroutine_handle<>
+detail::FinalAwaiter<Promise>::await_suspend(std::coroutine_handle<Promise> done) noexcept
 {
     PromiseBase& p = done.promise();
     if (p.continuation) {

@@ -18,9 +18,8 @@ inline constexpr const char* kReleaseDate = "18.09.2000.0";
 
 // Appended straight to the eliminated player's name.
 inline constexpr std::array<const char*, 8> kEliminationPhrases = {
-    " канул в Лету.",         " чистяк сгинул!",        " чман заработал!",
-    "-неудачник.",            ", забить Свина!",        ", на кого чман точишь?",
-    ", горшок ему на голову!", ", так тебе и надо!",
+    " канул в Лету.",  " чистяк сгинул!",        " чман заработал!",        "-неудачник.",
+    ", забить Свина!", ", на кого чман точишь?", ", горшок ему на голову!", ", так тебе и надо!",
 };
 
 // A taunt about the player whose turn begins; roll is 1..8.

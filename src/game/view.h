@@ -1,6 +1,7 @@
 #pragma once
 
-#include "board.h"
+#include "boardstate.h"
+#include "race.h"
 
 #include <string>
 #include <vector>

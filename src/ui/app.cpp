@@ -177,7 +177,7 @@ void App::openBoard(game::Race race, double scale)
         board_->deleteLater();
     }
     ensureDialog()->hide();
-    auto* w = new BoardWindow(std::move(race), random_, scale);
+    auto* w = new BoardWindow(std::move(race), random_.seed(), scale);
     board_ = w;
     connect(w, &BoardWindow::raceEnded, this, [this, w] {
         NewRaceDialog* d = ensureDialog();

@@ -68,15 +68,16 @@ TEST_F(Announce, RosterAndCaptionAfterEliminations)
     EXPECT_EQ(view().roster,
               (std::vector<RosterRow>{{"Аня (10)", 0}, {"Вера (5)", 2}, {"Гоша (10)", 3}}));
 
-    board->selectRosterRow(1);
+    board->handle(game::RosterRowChosen{1});
     EXPECT_TRUE(view().previewEnabled);
-    ASSERT_TRUE(board->previewRequested());
+    ASSERT_TRUE(board->handle(game::PreviewAsked{}));
+    EXPECT_TRUE(state().weaponWindowShown);
     EXPECT_EQ(state().preview, view().roster[1].player);
     EXPECT_EQ(board->weaponWindowView().frameCaption, "Состояние игрока Вера");
     EXPECT_EQ(board->weaponWindowView().lives, 5);
-    board->weaponWindowClosed();
+    board->handle(game::WeaponWindowClosed{});
 
-    board->selectRosterRow(3); // there are three rows now
+    board->handle(game::RosterRowChosen{3}); // there are three rows now
     EXPECT_FALSE(state().rosterSelection.has_value());
     EXPECT_FALSE(view().previewEnabled);
 }
@@ -95,7 +96,7 @@ TEST_F(Announce, TheRosterSelectionIsClearedWhenTheRosterIsRebuilt)
 {
     // at the end of a move
     startRace(smallRace(3));
-    board->selectRosterRow(2);
+    board->handle(game::RosterRowChosen{2});
     ASSERT_TRUE(view().previewEnabled);
     key('6');
     EXPECT_FALSE(state().rosterSelection.has_value());
@@ -103,7 +104,7 @@ TEST_F(Announce, TheRosterSelectionIsClearedWhenTheRosterIsRebuilt)
 
     // when a player is rammed, before the kill is announced
     restart(smallRace(3), [](Race& r) { put(r, 1, {8, 0}); });
-    board->selectRosterRow(1);
+    board->handle(game::RosterRowChosen{1});
     key('6');
     ASSERT_TRUE(boxOpen());
     EXPECT_EQ(topBox().text, killText("Боря"));

@@ -34,21 +34,20 @@ class BoardTest : public ::testing::Test {
     void startRace(const game::RaceSettings& settings,
                    const std::function<void(game::Race&)>& arrange = {}, uint32_t seed = 1)
     {
-        random = std::make_unique<game::Random>(seed);
         game::Race race = game::newRace(settings);
         if (arrange) {
             arrange(race);
         }
-        board = std::make_unique<game::Board>(std::move(race), host, *random);
-        board->start();
+        board = std::make_unique<game::Board>(std::move(race), host, seed);
+        board->handle(game::Begin{});
     }
 
     const game::Race& race() const { return board->race(); }
     const game::BoardState& state() const { return board->state(); }
     game::BoardView view() const { return game::boardView(race(), state()); }
 
-    void key(int code) { board->keyPressed(code); }
-    void fire(game::Timer t) { board->timerFired(t); }
+    void key(int code) { board->handle(game::KeyPressed{code}); }
+    void fire(game::Timer t) { board->handle(game::TimerFired{t}); }
 
     // Fires a timer only when the rules have it running, as the window's timers do.
     bool tick(game::Timer t)
@@ -56,7 +55,7 @@ class BoardTest : public ::testing::Test {
         if (!host.isRunning(t)) {
             return false;
         }
-        board->timerFired(t);
+        board->handle(game::TimerFired{t});
         return true;
     }
 
@@ -69,7 +68,7 @@ class BoardTest : public ::testing::Test {
         ASSERT_FALSE(host.open.empty()) << "no box is open";
         const FakeHost::OpenBox b = host.open.back();
         host.open.pop_back();
-        board->answerBox(b.id, a);
+        board->handle(game::BoxAnswered{b.id, a});
     }
 
     // Answers every box with OK (Yes/No boxes with `yesNo`) until none is open; returns the
@@ -113,7 +112,6 @@ class BoardTest : public ::testing::Test {
     }
 
     FakeHost host;
-    std::unique_ptr<game::Random> random;
     std::unique_ptr<game::Board> board;
 };
 

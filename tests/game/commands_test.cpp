@@ -42,15 +42,14 @@ class Commands : public TurnTest {
 TEST(ClearTraces, CopiesTheBoardBeforeClearingIt)
 {
     CopySpy spy;
-    Random random(1);
-    Board board(newRace(smallRace(2)), spy, random);
+    Board board(newRace(smallRace(2)), spy, 1);
     spy.board = &board;
-    board.start();
-    board.keyPressed('3'); // a trail
+    board.handle(game::Begin{});
+    board.handle(game::KeyPressed{'3'}); // a trail
     const Drawing before = board.state().drawing;
     ASSERT_GT(before.marks().size(), 2u);
 
-    board.clearTraces();
+    board.handle(game::CommandGiven{game::Command::ClearTraces});
 
     ASSERT_EQ(spy.copied.size(), 1u);
     EXPECT_TRUE(spy.copied[0] == before) << "the board as it was goes to the clipboard";
@@ -68,7 +67,7 @@ TEST_F(Commands, ClearTracesRedrawsTheLivingEvenWhenTheCopyFails)
         }
         const size_t boxes = host.shown.size();
 
-        board->clearTraces(); // during the pause: the menus take no notice of the lock
+        board->handle(game::CommandGiven{game::Command::ClearTraces}); // during the pause: the menus take no notice of the lock
 
         EXPECT_EQ(host.copies, 1);
         EXPECT_EQ(host.shown.size(), boxes) << "a failure is not worth a word";
@@ -89,7 +88,7 @@ TEST_F(Commands, TheMarkerBlinksOnAfterClearTraces)
     endPause(); // player 1 to move, his marker blinking
     ASSERT_TRUE(host.isRunning(Timer::Blink));
 
-    board->clearTraces();
+    board->handle(game::CommandGiven{game::Command::ClearTraces});
     const std::vector<Mark> markers = markersOnly({{0, {11, 10}}, {1, {29, 19}}});
     EXPECT_TRUE(state().drawing.marks() == markers);
     EXPECT_TRUE(host.isRunning(Timer::Blink));
@@ -109,14 +108,14 @@ TEST_F(Commands, CopyTheBoard)
 {
     raceWithTrails();
     const Snapshot before = snapshot();
-    board->copyBoard(); // during the pause
+    board->handle(game::CommandGiven{game::Command::CopyBoard}); // during the pause
     EXPECT_EQ(host.copies, 1);
     EXPECT_EQ(host.shown.size(), before.boxesShown);
     EXPECT_TRUE(race() == before.race);
     EXPECT_TRUE(state() == before.state);
 
     host.copyError = "нет буфера";
-    board->copyBoard();
+    board->handle(game::CommandGiven{game::Command::CopyBoard});
     EXPECT_EQ(host.copies, 2);
     ASSERT_TRUE(boxOpen());
     EXPECT_EQ(topBox(),
@@ -146,13 +145,13 @@ TEST_F(Commands, CloseAsksFirst)
                 put(r, 0, {12, 10});
                 r.racers[0].moved = true;
             });
-            board->chooseWeapon(c.armed);
+            board->handle(game::WeaponChosen{c.armed});
             if (c.code) {
                 key(c.code);
             }
             const Race raceBefore = race();
 
-            board->closeRace();
+            board->handle(game::CommandGiven{game::Command::CloseRace});
 
             ASSERT_TRUE(boxOpen());
             EXPECT_EQ(topBox(), (Box{Icon::Question, "Выйти из Гонки?", Buttons::YesNo, ""}));
@@ -175,17 +174,17 @@ TEST_F(Commands, CloseAsksFirst)
 TEST_F(Commands, TheCloseBoxAsksNothing)
 {
     startRace(smallRace(3), [](Race& r) { r.racers[0].moved = true; });
-    board->chooseWeapon(Weapon::Mine);
+    board->handle(game::WeaponChosen{Weapon::Mine});
     ASSERT_EQ(race().armed, Weapon::Mine);
 
-    board->windowClosed();
+    board->handle(game::CommandGiven{game::Command::Leave});
 
     EXPECT_TRUE(host.shown.empty());
     EXPECT_TRUE(board->closed());
     EXPECT_EQ(host.closes, 1) << "the new-race dialog comes back";
     EXPECT_EQ(race().armed, Weapon::None);
     EXPECT_TRUE(allTimersStopped(host, state()));
-    board->windowClosed();
+    board->handle(game::CommandGiven{game::Command::Leave});
     EXPECT_EQ(host.closes, 1) << "closing twice does nothing";
 }
 
@@ -205,10 +204,10 @@ TEST_F(Commands, AClosedBoardTakesNothingMore)
          }},
         {"the close command and Yes",
          [this] {
-             board->closeRace();
+             board->handle(game::CommandGiven{game::Command::CloseRace});
              answer(Answer::Yes);
          }},
-        {"the close box", [this] { board->windowClosed(); }},
+        {"the close box", [this] { board->handle(game::CommandGiven{game::Command::Leave}); }},
         {"a win",
          [this] {
              key('6'); // onto player 1
@@ -283,7 +282,7 @@ TEST_F(Commands, ABoardClosedUnderABoxTakesNothingMore)
         ASSERT_TRUE(boxOpen());
         ASSERT_NE(topBox().text.find(c.whileOpen), std::string::npos) << topBox().text;
 
-        board->windowClosed();
+        board->handle(game::CommandGiven{game::Command::Leave});
         EXPECT_EQ(host.closes, 1);
         const Snapshot closed = snapshot();
 
@@ -317,7 +316,7 @@ TEST_F(Commands, DestroyingTheBoardEndsEveryWaitingRule)
         {"the same, closed first",
          [&] {
              crashThenWatchdog(3);
-             board->windowClosed();
+             board->handle(game::CommandGiven{game::Command::Leave});
          },
          2},
         {"a won race under the watchdog's box",
@@ -331,7 +330,7 @@ TEST_F(Commands, DestroyingTheBoardEndsEveryWaitingRule)
                  ASSERT_NE(move, host.open.end());
                  const int id = move->id;
                  host.open.erase(move);
-                 board->answerBox(id, Answer::Ok);
+                 board->handle(game::BoxAnswered{id, Answer::Ok});
              }
              ASSERT_TRUE(board->closed());
              ASSERT_EQ(host.shown.back().text, "Выиграл игрок : Боря");
@@ -347,7 +346,7 @@ TEST_F(Commands, DestroyingTheBoardEndsEveryWaitingRule)
         {"a refusal",
          [&] {
              startRace(smallRace(2), [](Race& r) { r.racers[0].moved = true; });
-             board->chooseWeapon(Weapon::Rocket);
+             board->handle(game::WeaponChosen{Weapon::Rocket});
              key('8');
          },
          1},

@@ -48,16 +48,15 @@ TEST_F(Computer, MovesAfterADelayWithTheKeyItChose)
 
     // The same key pressed by a person on a board of people.
     FakeHost twinHost;
-    Random twinRandom(1);
     RaceSettings people = s;
     people.computer = {false, false};
     Race twinRace = newRace(people);
     facingOnARow(twinRace);
-    Board twin(std::move(twinRace), twinHost, twinRandom);
-    twin.start();
+    Board twin(std::move(twinRace), twinHost, 1);
+    twin.handle(Begin{});
     EXPECT_FALSE(twin.computerToMove());
     EXPECT_FALSE(twinHost.isRunning(Timer::ComputerTurn));
-    twin.keyPressed(d.key);
+    twin.handle(KeyPressed{d.key});
 
     ASSERT_TRUE(computerTick());
     EXPECT_EQ(race().racers, twin.race().racers);
@@ -116,7 +115,7 @@ TEST_F(Computer, NeverActsInABoxDuringThePauseOrAfterClosing)
         restart(withComputers({true, false}), facingOnARow);
         ASSERT_TRUE(host.isRunning(Timer::ComputerTurn));
         host.copyError = "занято";
-        board->copyBoard();
+        board->handle(game::CommandGiven{game::Command::CopyBoard});
         ASSERT_TRUE(boxOpen());
         EXPECT_FALSE(computerActs());
         EXPECT_FALSE(host.isRunning(Timer::ComputerTurn)) << "not started again under the box";
@@ -125,10 +124,12 @@ TEST_F(Computer, NeverActsInABoxDuringThePauseOrAfterClosing)
         EXPECT_TRUE(computerActs());
     }
     {
-        SCOPED_TRACE("a person's key during its delay starts the pause");
+        SCOPED_TRACE("a person's key during its delay, then the pause");
         restart(withComputers({true, true}), facingOnARow);
         ASSERT_TRUE(host.isRunning(Timer::ComputerTurn));
         key('6');
+        EXPECT_FALSE(host.isRunning(Timer::TurnPause)) << "a person's key on a computer's turn";
+        EXPECT_TRUE(computerActs());
         ASSERT_TRUE(host.isRunning(Timer::TurnPause));
         EXPECT_FALSE(computerActs());
         endPause();
@@ -137,7 +138,7 @@ TEST_F(Computer, NeverActsInABoxDuringThePauseOrAfterClosing)
     {
         SCOPED_TRACE("the board closed during its delay");
         restart(withComputers({true, true}), facingOnARow);
-        board->windowClosed();
+        board->handle(game::CommandGiven{game::Command::Leave});
         EXPECT_FALSE(host.isRunning(Timer::ComputerTurn));
         EXPECT_FALSE(computerActs());
         EXPECT_FALSE(board->computerToMove());
@@ -154,18 +155,18 @@ TEST_F(Computer, BoxesCloseByThemselvesOnlyWhenNoHumanIsLeft)
     };
     const auto copyError = [](FakeHost& h, Board& b) {
         h.copyError = "занято";
-        b.copyBoard();
+        b.handle(game::CommandGiven{game::Command::CopyBoard});
     };
     const Case cases[] = {
         {"an announcement among computers", {true, true}, copyError, true},
         {"an announcement with a person alive", {true, false}, copyError, false},
         {"a question among computers",
          {true, true},
-         [](FakeHost&, Board& b) { b.keyPressed(27); },
+         [](FakeHost&, Board& b) { b.handle(game::KeyPressed{27}); },
          false},
         {"the last person's crash",
          {false, true},
-         [](FakeHost&, Board& b) { b.keyPressed('4'); },
+         [](FakeHost&, Board& b) { b.handle(game::KeyPressed{'4'}); },
          true}, // from column 7, off the board
     };
     for (const Case& c : cases) {
@@ -217,9 +218,8 @@ TEST(ComputerRace, PlaysToItsWinnerByItself)
         s.field.on = c.field;
         s.realTimePig = c.realTimePig;
         s.phrases = true;
-        Random random(42);
         SimHost host;
-        Board board(newRace(s), host, random);
+        Board board(newRace(s), host, 42);
         host.attach(board);
         int actedInABox = 0;
         std::optional<Race> before;
@@ -236,7 +236,7 @@ TEST(ComputerRace, PlaysToItsWinnerByItself)
                 ++actedInABox;
             }
         };
-        board.start();
+        board.handle(game::Begin{});
         while (host.advance() && host.now() < 4 * 3600 * 1000) {
         }
         ASSERT_TRUE(board.closed()) << "still racing after four hours";
@@ -273,11 +273,10 @@ TEST(ComputerRace, CarefulComputersStillEndTheirRace)
     race.racers[0].position = {8, 9};
     race.racers[0].rockets = 0;
     race.racers[1].position = {7, 13};
-    Random random(102);
     SimHost host;
-    Board board(std::move(race), host, random);
+    Board board(std::move(race), host, 102);
     host.attach(board);
-    board.start();
+    board.handle(game::Begin{});
     while (host.advance() && host.now() < 3600 * 1000) {
     }
     EXPECT_TRUE(board.closed()) << "still racing after an hour";

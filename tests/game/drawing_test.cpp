@@ -177,7 +177,7 @@ TEST_F(BoardDrawing, TheMoveChoiceFrame)
             r.racers[0].moved = true;
         });
         if (c.aim) {
-            board->chooseWeapon(Weapon::Bazooka);
+            board->handle(game::WeaponChosen{Weapon::Bazooka});
             ASSERT_EQ(race().armed, Weapon::Bazooka);
         }
         EXPECT_EQ(state().moveFrame, c.frame);
@@ -195,7 +195,7 @@ TEST_F(BoardDrawing, APigEndingInThePauseLeavesTheFrameToTheTurnsStart)
         r.racers[0].moved = true;
         put(r, 1, {20, 5}, {-1, 1});
     });
-    board->chooseWeapon(Weapon::Pig);
+    board->handle(game::WeaponChosen{Weapon::Pig});
     key('4'); // the pig starts at (6,10): its first step takes it off the board
     ASSERT_TRUE(race().pig.has_value());
     key('6'); // player 0 moves; the pause

@@ -256,7 +256,7 @@ TEST_F(Field, TheSameFieldOnTheNextRace)
         key('5');
         EXPECT_EQ(race().racers[1].position, (Point{22, 14}));
 
-        board->windowClosed(); // the next race is set up with the same settings
+        board->handle(game::CommandGiven{game::Command::Leave}); // the next race is set up with the same settings
     }
 }
 

@@ -57,7 +57,7 @@ TEST_F(Mines, FirstThenSecondThenNone)
     arm(Weapon::Mine);
     key('9');
     EXPECT_EQ(race().racers[0].mines, 1);
-    board->chooseWeapon(Weapon::Mine);
+    board->handle(game::WeaponChosen{Weapon::Mine});
     EXPECT_EQ(race().armed, Weapon::None) << "one weapon a turn";
 
     playRound('4'); // to (14,10), away from the mine
@@ -78,7 +78,7 @@ TEST_F(Mines, FirstThenSecondThenNone)
     EXPECT_EQ(none.mines, 0);
     EXPECT_FALSE(none.mineEnabled);
     EXPECT_TRUE(none.bazookaEnabled);
-    board->chooseWeapon(Weapon::Mine);
+    board->handle(game::WeaponChosen{Weapon::Mine});
     EXPECT_EQ(race().armed, Weapon::None);
     EXPECT_EQ(race().racers[0].laidMines[1], std::optional<Point>(Point{13, 11}));
 }
@@ -143,7 +143,7 @@ TEST_F(Mines, ClearingTheTracesRemovesTheStampsNotTheMine)
     key('6');
     ASSERT_EQ(stamps(state().drawing).size(), 1u);
 
-    board->clearTraces();
+    board->handle(game::CommandGiven{game::Command::ClearTraces});
     EXPECT_TRUE(stamps(state().drawing).empty());
     EXPECT_EQ(race().racers[0].laidMines[0], std::optional<Point>(Point{16, 10}));
 

@@ -867,7 +867,7 @@ TEST_F(Moves, NothingHappensAfterTheBoardClosesInsideAMoveBox)
         key(c.key);
         answerUntil(c.box);
 
-        board->windowClosed();
+        board->handle(game::CommandGiven{game::Command::Leave});
         ASSERT_TRUE(board->closed());
         EXPECT_EQ(host.closes, 1);
         const Snapshot closed = snapshot();

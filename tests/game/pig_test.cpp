@@ -114,7 +114,7 @@ TEST_F(BattlePig, RandomWalk)
         launch('3');
         while (race().pig && race().pig->running && !boxOpen() && steps < 5000) {
             const Pig before = *race().pig;
-            Random copy = *random;
+            Random copy = board->random();
             const int32_t vx = pigSpeed(before.velocity.x, copy);
             const int32_t vy = pigSpeed(before.velocity.y, copy);
             ASSERT_TRUE(tick(Timer::PigStep));
@@ -214,7 +214,7 @@ TEST_F(BattlePig, WoundedAndKilledInIndexOrder)
                                        {3, l + Point{-1, 0}, 5},
                                        {4, l + Point{2, 0}, 10}};
         });
-    board->selectRosterRow(1);
+    board->handle(game::RosterRowChosen{1});
     launch('6');
     firstStep(landing);
 
@@ -745,7 +745,7 @@ TEST_F(BattlePig, NothingAfterTheBoardClosesInsideTheSummary)
     launch('5');
     ASSERT_TRUE(tick(Timer::PigStep));
     ASSERT_TRUE(boxOpen());
-    board->windowClosed();
+    board->handle(game::CommandGiven{game::Command::Leave});
     const Race raceAt = race();
     const BoardState stateAt = state();
 

@@ -223,7 +223,7 @@ TEST_F(Placement, TracesClearedDuringPlacementAreGoneWhenTheRaceBegins)
     press('6', 8);
     key(kEnter); // player 0 on (8,0)
     answer();
-    board->clearTraces(); // the menus work during placement too
+    board->handle(game::CommandGiven{game::Command::ClearTraces}); // the menus work during placement too
     EXPECT_EQ(host.copies, 1);
     key('2');
     key(kEnter); // player 1 on (8,1), the last
@@ -255,7 +255,7 @@ TEST_F(Placement, TheWindowCanBeClosedDuringPlacement)
 {
     begin(2);
     key('3');
-    board->windowClosed();
+    board->handle(game::CommandGiven{game::Command::Leave});
     EXPECT_TRUE(board->closed());
     EXPECT_EQ(host.closes, 1);
     EXPECT_TRUE(host.shown.empty()) << "the close box asks nothing";

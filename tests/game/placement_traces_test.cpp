@@ -21,7 +21,7 @@ TEST_F(PlacementTraces, ClearingThemDrawsOnlyThePlayersAlreadyPlaced)
     ASSERT_EQ(race().current, 1);
     ASSERT_EQ(race().racers[1].position, kNowhere);
 
-    board->clearTraces();
+    board->handle(game::CommandGiven{game::Command::ClearTraces});
 
     // The players still to choose stand nowhere: no marker of theirs lies anywhere, not even
     // off the board.

@@ -24,7 +24,7 @@ class Projectiles : public WeaponTest {
         const int damage = w == Weapon::Bazooka ? 1 : 2;
         const int interval = w == Weapon::Bazooka ? kShellStepMs : kRocketStepMs;
         arm(w);
-        board->selectRosterRow(0);
+        board->handle(game::RosterRowChosen{0});
         std::vector<int> livesBefore;
         for (const Racer& r : race().racers) {
             livesBefore.push_back(r.lives);
@@ -463,7 +463,7 @@ TEST_F(Projectiles, NothingAfterTheBoardClosesInsideAHitMessage)
             answer();
         }
         ASSERT_TRUE(boxOpen());
-        board->windowClosed();
+        board->handle(game::CommandGiven{game::Command::Leave});
         ASSERT_TRUE(board->closed());
         const Race raceAt = race();
         const BoardState stateAt = state();

@@ -112,7 +112,7 @@ class RaceTest : public BoardTest {
     // The player arms the pig and launches it with `direction`; he must have moved already.
     void launchPig(int direction)
     {
-        board->chooseWeapon(game::Weapon::Pig);
+        board->handle(game::WeaponChosen{game::Weapon::Pig});
         ASSERT_EQ(race().armed, game::Weapon::Pig) << "the pig could not be armed";
         key(direction);
     }
@@ -142,7 +142,7 @@ class RaceTest : public BoardTest {
             fire(static_cast<game::Timer>(t));
         }
         answerAll(game::Answer::Yes);
-        board->chooseWeapon(game::Weapon::Bazooka);
+        board->handle(game::WeaponChosen{game::Weapon::Bazooka});
     }
 };
 

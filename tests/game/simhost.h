@@ -61,8 +61,8 @@ class SimHost : public game::BoardHost {
                 open_.back().topSince = std::max(open_.back().topSince, now_);
             }
             ++answered;
-            board_->answerBox(b.id, b.box.buttons == game::Buttons::YesNo ? yesNoAnswer
-                                                                          : game::Answer::Ok);
+            board_->handle(game::BoxAnswered{b.id, b.box.buttons == game::Buttons::YesNo ? yesNoAnswer
+                                                                          : game::Answer::Ok});
             return true;
         }
         due_[timer] = now_ + interval_[timer]; // a repeating timer, until it is stopped
@@ -71,7 +71,7 @@ class SimHost : public game::BoardHost {
         if (watch) {
             watch(t, true);
         }
-        board_->timerFired(t);
+        board_->handle(game::TimerFired{t});
         if (watch) {
             watch(t, false);
         }

@@ -38,12 +38,11 @@ inline game::RaceSettings tournamentSettings(const std::vector<bool>& computer, 
 
 inline RaceOutcome playRace(const game::RaceSettings& settings, uint32_t seed, int maxTurns = 400)
 {
-    game::Random rules(seed);
     game::Random players(seed * 2654435761u + 1);
     SimHost host;
-    game::Board board(game::newRace(settings), host, rules);
+    game::Board board(game::newRace(settings), host, seed);
     host.attach(board);
-    board.start();
+    board.handle(game::Begin{});
 
     const int n = settings.playerCount();
     RaceOutcome out;
@@ -72,7 +71,7 @@ inline RaceOutcome playRace(const game::RaceSettings& settings, uint32_t seed, i
         if (board.takesInput() && !race.keyboardLocked() &&
             board.state().phase == game::BoardPhase::Racing && !board.computerToMove() &&
             race.currentRacer().alive) {
-            board.keyPressed(game::ai::randomMoveKey(race, players));
+            board.handle(game::KeyPressed{game::ai::randomMoveKey(race, players)});
         } else if (!host.advance()) {
             break;
         }

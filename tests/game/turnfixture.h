@@ -125,18 +125,25 @@ class TurnTest : public BoardTest {
             fire(static_cast<game::Timer>(t));
         }
         for (int id = 0; id < 50; ++id) {
-            board->answerBox(id, game::Answer::Yes);
+            board->handle(game::BoxAnswered{id, game::Answer::Yes});
         }
         for (game::Weapon w :
              {game::Weapon::Bazooka, game::Weapon::Mine, game::Weapon::Pig, game::Weapon::Rocket}) {
-            board->chooseWeapon(w);
+            board->handle(game::WeaponChosen{w});
         }
-        board->selectRosterRow(0);
-        (void)board->previewRequested();
-        board->clearTraces();
-        board->copyBoard();
-        board->closeRace();
-        board->windowClosed();
+        board->handle(game::RosterRowChosen{0});
+        board->handle(game::PreviewAsked{});
+        board->handle(game::WeaponWindowAsked{});
+        board->handle(game::WeaponWindowClosed{});
+        board->handle(game::NodeClicked{race().currentRacer().position});
+        board->handle(game::WindowHeld{true});
+        board->handle(game::ComputerChose{});
+        board->handle(game::RaceSaved{"гонка.buz"});
+        board->handle(game::CommandGiven{game::Command::ClearTraces});
+        board->handle(game::CommandGiven{game::Command::CopyBoard});
+        board->handle(game::CommandGiven{game::Command::CloseRace});
+        board->handle(game::CommandGiven{game::Command::CloseWindow});
+        board->handle(game::CommandGiven{game::Command::Leave});
     }
 };
 

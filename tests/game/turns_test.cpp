@@ -44,7 +44,7 @@ class Turns : public TurnTest {
             },
             seed);
         if (armed != Weapon::None) {
-            board->chooseWeapon(armed);
+            board->handle(game::WeaponChosen{armed});
             ASSERT_EQ(race().armed, armed);
         }
     }
@@ -367,11 +367,11 @@ TEST_F(Turns, KeysAndCommandsAreIgnoredWhileABoxIsOpen)
         for (int code : {int('6'), int('3'), int('5'), kSpace, kEnter, kEsc}) {
             key(code);
         }
-        board->chooseWeapon(Weapon::Mine);
-        board->clearTraces();
-        board->copyBoard();
-        board->closeRace();
-        EXPECT_FALSE(board->previewRequested());
+        board->handle(game::WeaponChosen{Weapon::Mine});
+        board->handle(game::CommandGiven{game::Command::ClearTraces});
+        board->handle(game::CommandGiven{game::Command::CopyBoard});
+        board->handle(game::CommandGiven{game::Command::CloseRace});
+        EXPECT_FALSE(board->handle(game::PreviewAsked{}));
         expectUnchanged(before);
         EXPECT_EQ(host.open.size(), 1u);
     }
@@ -379,15 +379,14 @@ TEST_F(Turns, KeysAndCommandsAreIgnoredWhileABoxIsOpen)
 
 TEST_F(Turns, KeysBeforeTheBoardIsPreparedAreIgnored)
 {
-    random = std::make_unique<Random>(1);
-    board = std::make_unique<Board>(newRace(smallRace(2)), host, *random);
+    board = std::make_unique<Board>(newRace(smallRace(2)), host, 1);
     EXPECT_EQ(race().keyboard, Keyboard::Locked);
     const Snapshot before = snapshot();
     for (int code : {int('6'), kSpace, kEnter, kEsc}) {
         key(code);
     }
     expectUnchanged(before);
-    board->start();
+    board->handle(game::Begin{});
     EXPECT_EQ(race().keyboard, Keyboard::Free);
 }
 
@@ -470,7 +469,7 @@ TEST_F(Turns, CancellingAnArmedWeapon)
                     << "the move-choice frame is back";
                 EXPECT_TRUE(host.isRunning(Timer::Blink));
                 EXPECT_TRUE(board->weaponWindowView().weaponsEnabled) << "he may choose again";
-                board->chooseWeapon(Weapon::Mine);
+                board->handle(game::WeaponChosen{Weapon::Mine});
                 EXPECT_EQ(race().armed, Weapon::Mine);
             } else {
                 EXPECT_EQ(state().statusLine, statusBefore);
@@ -512,7 +511,7 @@ TEST_F(Turns, TheFirstMoveOpensTheWeapons)
 {
     startRace(smallRace(2));
     EXPECT_FALSE(board->weaponWindowView().weaponsEnabled);
-    board->chooseWeapon(Weapon::Bazooka);
+    board->handle(game::WeaponChosen{Weapon::Bazooka});
     EXPECT_EQ(race().armed, Weapon::None);
 
     key('6');
@@ -521,7 +520,7 @@ TEST_F(Turns, TheFirstMoveOpensTheWeapons)
     endPause();
     key('5');
     endPause();
-    board->chooseWeapon(Weapon::Bazooka);
+    board->handle(game::WeaponChosen{Weapon::Bazooka});
     EXPECT_EQ(race().armed, Weapon::Bazooka);
 }
 

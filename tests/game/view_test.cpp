@@ -10,8 +10,7 @@ class View : public TurnTest {};
 
 TEST_F(View, BeforeTheBoardIsPrepared)
 {
-    random = std::make_unique<Random>(1);
-    board = std::make_unique<Board>(newRace(smallRace(3)), host, *random);
+    board = std::make_unique<Board>(newRace(smallRace(3)), host, 1);
     EXPECT_EQ(state().phase, BoardPhase::Preparing);
     EXPECT_EQ(state().statusLine, "Инициализация...");
     EXPECT_EQ(view(), (BoardView{"Бузилки", "Игрок", "10", {}, false}));
@@ -30,9 +29,9 @@ TEST_F(View, DuringARace)
     EXPECT_EQ(v.panelLives, "10");
     EXPECT_FALSE(v.previewEnabled);
 
-    board->selectRosterRow(1);
+    board->handle(game::RosterRowChosen{1});
     EXPECT_TRUE(view().previewEnabled);
-    board->selectRosterRow(2); // no third living player
+    board->handle(game::RosterRowChosen{2}); // no third living player
     EXPECT_FALSE(view().previewEnabled);
 }
 

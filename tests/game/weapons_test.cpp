@@ -3,6 +3,7 @@
 #include "weaponsfixture.h"
 
 using namespace game;
+using game::rules::weaponWindowView;
 using namespace gametest;
 
 namespace {
@@ -110,13 +111,14 @@ TEST_F(WeaponWindow, PreviewOfARosterRowAfterAnEarlierPlayerDied)
         r.racers[2].mines = 0;
         r.racers[2].lives = 6;
     });
-    board->selectRosterRow(1); // Аня, Вера, Гоша: row 1 is Вера
+    board->handle(game::RosterRowChosen{1}); // Аня, Вера, Гоша: row 1 is Вера
     ASSERT_TRUE(view().previewEnabled);
     const Race raceBefore = race();
     const BoardState stateBefore = state();
 
-    ASSERT_TRUE(board->previewRequested());
+    ASSERT_TRUE(board->handle(game::PreviewAsked{}));
 
+    EXPECT_TRUE(state().weaponWindowShown);
     EXPECT_EQ(state().preview, std::optional<int>(2));
     EXPECT_FALSE(boxOpen());
     const WeaponWindowView v = board->weaponWindowView();
@@ -128,7 +130,7 @@ TEST_F(WeaponWindow, PreviewOfARosterRowAfterAnEarlierPlayerDied)
     EXPECT_FALSE(v.mineEnabled);
     EXPECT_TRUE(v.rocketEnabled);
 
-    board->weaponWindowClosed();
+    board->handle(game::WeaponWindowClosed{});
     EXPECT_EQ(race(), raceBefore) << "a preview changes nothing of the race";
     EXPECT_EQ(state(), stateBefore);
     EXPECT_EQ(race().current, 0);
@@ -144,12 +146,13 @@ TEST_F(WeaponWindow, PreviewWithoutASelectionAsksForOne)
         SCOPED_TRACE(row.value_or(-100));
         host = FakeHost{};
         startWith(smallRace(4), {{3, {20, 5}, 10, false}}); // three rows: 0 to 2
-        board->selectRosterRow(row);
+        board->handle(game::RosterRowChosen{row});
         EXPECT_FALSE(view().previewEnabled);
         const Race raceBefore = race();
         const BoardState stateBefore = state();
 
-        EXPECT_FALSE(board->previewRequested());
+        board->handle(game::PreviewAsked{});
+        EXPECT_FALSE(state().weaponWindowShown);
 
         ASSERT_EQ(host.shown.size(), 1u);
         EXPECT_EQ(host.shown[0].text, "Надо выбрать игрока из списка!");
@@ -172,7 +175,7 @@ TEST_F(Arming, EachButtonArmsAndAims)
         ASSERT_EQ(state().moveFrame, (std::optional<Point>(Point{16, 10})));
         const Racer stock = race().racers[0];
 
-        board->chooseWeapon(w);
+        board->handle(game::WeaponChosen{w});
 
         EXPECT_EQ(race().armed, w);
         EXPECT_EQ(state().statusLine, armingText(w));
@@ -211,39 +214,40 @@ TEST_F(Arming, RefusedWhenTheWindowsButtonsAreDisabled)
          Weapon::Rocket,
          {},
          [this] {
-             board->chooseWeapon(Weapon::Mine);
-             board->keyPressed('5');
+             board->handle(game::WeaponChosen{Weapon::Mine});
+             board->handle(game::KeyPressed{'5'});
          }},
         {"while another is armed",
          Weapon::Bazooka,
          {},
-         [this] { board->chooseWeapon(Weapon::Rocket); }},
+         [this] { board->handle(game::WeaponChosen{Weapon::Rocket}); }},
         {"while the same is armed",
          Weapon::Rocket,
          {},
-         [this] { board->chooseWeapon(Weapon::Rocket); }},
+         [this] { board->handle(game::WeaponChosen{Weapon::Rocket}); }},
         {"while the shell flies",
          Weapon::Mine,
          {},
          [this] {
-             board->chooseWeapon(Weapon::Bazooka);
-             board->keyPressed('8');
+             board->handle(game::WeaponChosen{Weapon::Bazooka});
+             board->handle(game::KeyPressed{'8'});
          }},
         {"while the pig runs",
          Weapon::Pig,
          {},
          [this] {
-             board->chooseWeapon(Weapon::Pig);
-             board->keyPressed('6');
+             board->handle(game::WeaponChosen{Weapon::Pig});
+             board->handle(game::KeyPressed{'6'});
          }},
         {"in a preview",
          Weapon::Bazooka,
          {},
          [this] {
-             board->selectRosterRow(0);
-             ASSERT_TRUE(board->previewRequested());
+             board->handle(game::RosterRowChosen{0});
+             board->handle(game::PreviewAsked{});
+             ASSERT_TRUE(state().weaponWindowShown);
          }},
-        {"while a box is open", Weapon::Bazooka, {}, [this] { board->keyPressed(27); }},
+        {"while a box is open", Weapon::Bazooka, {}, [this] { board->handle(game::KeyPressed{27}); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -256,7 +260,7 @@ TEST_F(Arming, RefusedWhenTheWindowsButtonsAreDisabled)
         const BoardState stateBefore = state();
         const size_t boxes = host.shown.size();
 
-        board->chooseWeapon(c.weapon);
+        board->handle(game::WeaponChosen{c.weapon});
 
         EXPECT_EQ(race(), raceBefore);
         EXPECT_EQ(state(), stateBefore);
@@ -302,7 +306,7 @@ TEST_F(Arming, EscWithAWeaponArmed)
                 EXPECT_EQ(state().moveFrame, (std::optional<Point>(Point{16, 10})));
                 EXPECT_TRUE(host.isRunning(Timer::Blink));
                 EXPECT_EQ(board->weaponWindowView().message, kInvite);
-                board->chooseWeapon(Weapon::Bazooka);
+                board->handle(game::WeaponChosen{Weapon::Bazooka});
                 EXPECT_EQ(race().armed, Weapon::Bazooka) << "he may arm again";
             } else {
                 EXPECT_EQ(race().armed, c.weapon);

@@ -90,7 +90,7 @@ class WeaponTest : public BoardTest {
 
     void arm(game::Weapon w)
     {
-        board->chooseWeapon(w);
+        board->handle(game::WeaponChosen{w});
         ASSERT_EQ(race().armed, w) << "the weapon was not armed";
     }
 
@@ -154,7 +154,7 @@ class WeaponTest : public BoardTest {
                                  uint32_t seed = 1)
     {
         startWith(settings, arrange, more, seed);
-        game::Random copy = *random;
+        game::Random copy = board->random();
         const int32_t vx = pigSpeed(direction.x, copy);
         const int32_t vy = pigSpeed(direction.y, copy);
         board.reset();

@@ -87,8 +87,7 @@ class ScaledDrawingTest : public ProgramTest {
         s.field.on = field;
         s.field.large = true;
         for (int i = 0; i < 2; ++i) {
-            randoms_[i] = std::make_unique<game::Random>(4242);
-            windows_[i] = std::make_unique<ui::BoardWindow>(game::newRace(s), *randoms_[i],
+            windows_[i] = std::make_unique<ui::BoardWindow>(game::newRace(s), 4242,
                                                             i == 0 ? 1.0 : 2.0);
             windows_[i]->begin();
         }
@@ -134,7 +133,6 @@ class ScaledDrawingTest : public ProgramTest {
     ui::BoardWindow& at100() { return *windows_[0]; }
     ui::BoardWindow& at200() { return *windows_[1]; }
 
-    std::array<std::unique_ptr<game::Random>, 2> randoms_;
     std::array<std::unique_ptr<ui::BoardWindow>, 2> windows_;
 };
 

@@ -30,11 +30,11 @@ game::Race raceUnderWay(std::vector<bool> computer = {false, false})
     return race;
 }
 
-// A board window of its own, with its own generator, so that two of them given the same race
-// and the same events end in the same state.
+// A board window of its own, with the same seed, so that two of them given the same race and
+// the same events end in the same state.
 struct Window {
     explicit Window(const game::Race& race, double scale = 1.0)
-        : random(777), window(std::make_unique<ui::BoardWindow>(race, random, scale))
+        : window(std::make_unique<ui::BoardWindow>(race, 777, scale))
     {
         window->begin();
     }
@@ -56,7 +56,6 @@ struct Window {
         return canvas()->cursor().shape();
     }
 
-    game::Random random;
     std::unique_ptr<ui::BoardWindow> window;
 };
 

@@ -12,6 +12,7 @@
 #include "game/view.h"
 #include "weaponwindow.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -23,7 +24,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QAbstractButton>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -98,7 +98,7 @@ QSize maximisedWindowSize(const QScreen* screen)
     return screen ? screen->availableGeometry().size() : QSize(1024, 768);
 }
 
-BoardWindow::BoardWindow(game::Race race, game::Random& random, double scale, QWidget* parent)
+BoardWindow::BoardWindow(game::Race race, uint32_t seed, double scale, QWidget* parent)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("boardWindow"));
@@ -107,12 +107,13 @@ BoardWindow::BoardWindow(game::Race race, game::Random& random, double scale, QW
 
     for (int t = 0; t < game::kTimerCount; ++t) {
         auto* timer = new QTimer(this);
-        connect(timer, &QTimer::timeout, this, [this, t] { fireTimer(static_cast<game::Timer>(t)); });
+        connect(timer, &QTimer::timeout, this,
+                [this, t] { send(game::TimerFired{static_cast<game::Timer>(t)}); });
         timers_[t] = timer;
     }
 
     game::BoardHost& host = *this;
-    board_ = std::make_unique<game::Board>(std::move(race), host, random);
+    board_ = std::make_unique<game::Board>(std::move(race), host, seed);
 
     canvas_ = new BoardCanvas(this);
     canvas_->setObjectName(QStringLiteral("board"));
@@ -172,16 +173,13 @@ void BoardWindow::buildMenus()
     help->addSeparator();
     QAction* about = help->addAction(QStringLiteral("О программе..."));
 
-    auto command = [this](QAction* item, void (game::Board::*rule)()) {
-        connect(item, &QAction::triggered, this, [this, rule] {
-            (board_.get()->*rule)();
-            sync();
-        });
+    auto command = [this](QAction* item, game::Command c) {
+        connect(item, &QAction::triggered, this, [this, c] { send(game::CommandGiven{c, {}}); });
     };
-    command(clear, &game::Board::clearTraces);
-    command(copy, &game::Board::copyBoard);
-    command(close, &game::Board::closeRace);
-    connect(weaponItem_, &QAction::triggered, this, &BoardWindow::openWeaponWindow);
+    command(clear, game::Command::ClearTraces);
+    command(copy, game::Command::CopyBoard);
+    command(close, game::Command::CloseRace);
+    connect(weaponItem_, &QAction::triggered, this, &BoardWindow::showWeaponWindow);
     connect(contents, &QAction::triggered, this, &BoardWindow::helpRequested);
     connect(about, &QAction::triggered, this, &BoardWindow::aboutRequested);
 }
@@ -202,8 +200,9 @@ void BoardWindow::buildPanel()
     placeTw(makeLabel(panel_, QStringLiteral("Информация о текущей игре:"), 9.75, QColor(0, 0, 128),
                       std::nullopt),
             120, 270, 1695, 495);
-    placeTw(makeLabel(panel_, QStringLiteral("Текущий игрок:"), 9.75, QColor(128, 0, 0), std::nullopt),
-            120, 840, 1815, 375);
+    placeTw(
+        makeLabel(panel_, QStringLiteral("Текущий игрок:"), 9.75, QColor(128, 0, 0), std::nullopt),
+        120, 840, 1815, 375);
     currentName_ = makeLabel(panel_, QString(), 9.75, Qt::black, green);
     currentName_->setWordWrap(false);
     currentName_->setContentsMargins(kDiscPixels + 6, 0, 0, 0); // room for the player's colour
@@ -226,22 +225,20 @@ void BoardWindow::buildPanel()
     // The colour discs at their own size: the style's icon size would blow them up.
     roster_->setIconSize(QSize(kDiscPixels, kDiscPixels));
     placeTw(roster_, 120, 2400, 1695, 2010);
-    connect(roster_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        board_->selectRosterRow(roster_->row(item));
-        sync();
-    });
+    connect(roster_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { send(game::RosterRowChosen{roster_->row(item)}); });
 
     previewButton_ = new QPushButton(QStringLiteral("Свойства игрока"), panel_);
     previewButton_->setFont(uiFont(8.25, true));
     previewButton_->setFocusPolicy(Qt::NoFocus);
     placeTw(previewButton_, 120, 4440, 1695, 375);
-    connect(previewButton_, &QPushButton::clicked, this, &BoardWindow::previewPlayer);
+    connect(previewButton_, &QPushButton::clicked, this, [this] { send(game::PreviewAsked{}); });
 
     weaponButton_ = new WrapButton(QStringLiteral("Оружие игрока CTRL+W"), panel_);
     weaponButton_->setFont(uiFont(8.25, true));
     weaponButton_->setFocusPolicy(Qt::NoFocus);
     placeTw(weaponButton_, 120, 5040, 1695, 615);
-    connect(weaponButton_, &QPushButton::clicked, this, &BoardWindow::openWeaponWindow);
+    connect(weaponButton_, &QPushButton::clicked, this, &BoardWindow::showWeaponWindow);
 
     statusLine_ = makeLabel(canvas_, QString(), 8.25, QColor(255, 0, 0), QColor(192, 255, 255));
     statusLine_->setWordWrap(false);
@@ -271,13 +268,52 @@ void BoardWindow::begin()
     showMaximized();
     activateWindow();
     setFocus();
-    board_->start();
-    sync();
+    send(game::Begin{});
 }
 
 void BoardWindow::leave()
 {
-    board_->windowClosed();
+    send(game::CommandGiven{game::Command::Leave, {}});
+}
+
+bool BoardWindow::send(game::Event event)
+{
+    events_.push_back(std::move(event));
+    if (sending_) {
+        return true; // it follows the event being handled
+    }
+    sending_ = true;
+    bool taken = false;
+    for (bool first = true; !events_.empty(); first = false) {
+        game::Event next = std::move(events_.front());
+        events_.pop_front();
+        const bool t = board_->handle(std::move(next));
+        taken = first ? t : taken;
+        present();
+    }
+    sending_ = false;
+    return taken;
+}
+
+void BoardWindow::present()
+{
+    if (closing_) {
+        finishRace();
+        return;
+    }
+    sync();
+    // The boxes come up once the state they belong to is on screen.
+    for (auto& [id, box] : std::exchange(boxesToOpen_, {})) {
+        QMessageBox* b = ui::openBox(this, box, [this, id = id](game::Answer a) {
+            send(game::BoxAnswered{id, a});
+        });
+        b->setProperty("boxId", id);
+        boxes_.push_back(b);
+        if (box.closesByItself) {
+            QTimer::singleShot(game::kSelfClosingBoxMs, b, [this, id = id] { answerByItself(id); });
+        }
+    }
+    std::erase_if(boxes_, [](const QPointer<QMessageBox>& b) { return b.isNull(); });
 }
 
 void BoardWindow::layoutStatusLines()
@@ -342,14 +378,15 @@ void BoardWindow::sync()
     }
     const int panelPlayer = s.phase == game::BoardPhase::Preparing ? -1 : s.panelPlayer;
     if (panelPlayer != shownPanelPlayer_) {
-        currentColor_->setPixmap(panelPlayer < 0 ? QPixmap()
-                                                 : colorDisc(game::playerColor(panelPlayer),
-                                                             kDiscPixels, ratio));
+        currentColor_->setPixmap(
+            panelPlayer < 0 ? QPixmap()
+                            : colorDisc(game::playerColor(panelPlayer), kDiscPixels, ratio));
         shownPanelPlayer_ = panelPlayer;
     }
     placementDisc_->setVisible(s.placementMarkerShown);
     if (s.placementMarkerShown) {
-        const QRect disc = canvas_->boardGeometry().box(s.placementMarker, -150, 255).toAlignedRect();
+        const QRect disc =
+            canvas_->boardGeometry().box(s.placementMarker, -150, 255).toAlignedRect();
         if (placementDisc_->geometry() != disc) {
             placementDisc_->setGeometry(disc);
         }
@@ -370,129 +407,67 @@ void BoardWindow::sync()
     weaponButton_->setEnabled(weapons);
     weaponItem_->setEnabled(weapons);
     canvas_->sync();
+
+    if (s.weaponWindowShown && !weapon_) {
+        // The weapon window is no child of the board: disabling the board would disable it too.
+        showToolWindow(weapon_, this, [this] {
+            auto* w = new WeaponWindow(board_->weaponWindowView());
+            connect(w, &WeaponWindow::weaponChosen, this, [this](game::Weapon weapon) {
+                send(game::WeaponChosen{weapon, game::Presser::Person});
+            });
+            connect(w, &WeaponWindow::helpRequested, this, &BoardWindow::weaponHelpRequested);
+            connect(w, &WeaponWindow::closed, this, [this] {
+                send(game::WeaponWindowClosed{});
+                setEnabled(true);
+                if (isVisible()) {
+                    activateWindow();
+                    setFocus();
+                }
+            });
+            return w;
+        });
+    } else if (!s.weaponWindowShown && weapon_ && weapon_->isVisible()) {
+        weapon_->close(); // the race has ended under it
+    }
 }
 
-void BoardWindow::openWeaponWindow()
+void BoardWindow::showWeaponWindow()
 {
-    // A computer chooses its weapons itself; a preview arms nothing.
-    if (!board_->takesInput() || (board_->computerToMove() && !board_->state().preview)) {
-        return;
+    // Asked again while it is up, it comes to the front and the board waits for it again.
+    if (send(game::WeaponWindowAsked{}) && weapon_) {
+        showToolWindow(weapon_, this, [this] { return weapon_.data(); });
     }
-    // The weapon window is no child of the board: disabling the board would disable it too.
-    showToolWindow(weapon_, this, [this] {
-        auto* w = new WeaponWindow(board_->weaponWindowView());
-        connect(w, &WeaponWindow::weaponChosen, this, [this](game::Weapon weapon) {
-            if (!board_->computerToMove()) {
-                board_->chooseWeapon(weapon);
-            }
-            sync();
-        });
-        connect(w, &WeaponWindow::helpRequested, this, &BoardWindow::weaponHelpRequested);
-        connect(w, &WeaponWindow::closed, this, [this] {
-            board_->weaponWindowClosed();
-            setEnabled(true);
-            sync();
-            if (isVisible()) {
-                activateWindow();
-                setFocus();
-            }
-        });
-        return w;
-    });
-    sync();
-}
-
-void BoardWindow::previewPlayer()
-{
-    if (board_->previewRequested()) {
-        openWeaponWindow();
-    }
-    sync();
 }
 
 void BoardWindow::openBox(int id, const game::Box& box)
 {
-    sync();
-    boxes_[id] = ui::openBox(this, box, [this, id](game::Answer a) {
-        boxes_.erase(id);
-        board_->answerBox(id, a);
-        sync();
-    });
-    if (box.closesByItself) {
-        QTimer::singleShot(game::kSelfClosingBoxMs, boxes_[id], [this, id] { answerByItself(id); });
-    }
+    boxesToOpen_.emplace_back(id, box);
 }
 
 void BoardWindow::answerByItself(int id)
 {
-    const auto it = boxes_.find(id);
-    if (it == boxes_.end() || !it->second) {
+    QMessageBox* box = nullptr;
+    for (const QPointer<QMessageBox>& b : boxes_) {
+        if (b && b->property("boxId").toInt() == id) {
+            box = b;
+        }
+    }
+    if (!box || !board_->topBox()) {
         return;
     }
     // Boxes are answered from the top down, as a player must: a box under another waits.
-    if (boxes_.rbegin()->first != id) {
-        QTimer::singleShot(game::kSelfClosingBoxMs, it->second, [this, id] { answerByItself(id); });
+    if (*board_->topBox() != id) {
+        QTimer::singleShot(game::kSelfClosingBoxMs, box, [this, id] { answerByItself(id); });
         return;
     }
-    if (QAbstractButton* b = it->second->defaultButton()) {
+    if (QAbstractButton* b = box->defaultButton()) {
         b->click();
     }
 }
 
-std::optional<int> BoardWindow::keyForClick(QPointF at) const
+std::optional<game::Point> BoardWindow::nodeAt(QPointF at) const
 {
-    const game::Board& b = *board_;
-    if (!b.takesInput() || b.race().keyboardLocked() || b.computerToMove()) {
-        return std::nullopt; // clicks count only when keys would
-    }
-    const std::optional<game::Point> node = canvas_->boardGeometry().nodeAt(at);
-    if (!node) {
-        return std::nullopt;
-    }
-    const game::Race& race = b.race();
-    if (race.placing) {
-        return std::nullopt; // placement takes the node itself, see clickOnBoard
-    }
-    if (b.state().phase != game::BoardPhase::Racing) {
-        return std::nullopt;
-    }
-    // The nine nodes of the frame: around the node the velocity leads to, or around the
-    // player himself while a weapon is aimed. Without the frame shown they are the same nodes.
-    const game::Racer& r = race.currentRacer();
-    const game::Point centre =
-        race.armed == game::Weapon::None ? r.position + r.velocity : r.position;
-    const game::Point d = *node - centre;
-    if (d.x < -1 || d.x > 1 || d.y < -1 || d.y > 1) {
-        return std::nullopt;
-    }
-    return '1' + (d.x + 1) + 3 * (1 - d.y); // the keypad's digit of that direction
-}
-
-std::optional<game::Point> BoardWindow::placementNodeFor(QPointF at) const
-{
-    const std::optional<game::Point> node = canvas_->boardGeometry().nodeAt(at);
-    if (!node || board_->computerToMove() || !board_->takesMarkerAt(*node)) {
-        return std::nullopt;
-    }
-    return node;
-}
-
-bool BoardWindow::clickOnBoard(QPointF at)
-{
-    if (board_->race().placing) {
-        const std::optional<game::Point> node = placementNodeFor(at);
-        if (node) {
-            board_->placeMarkerAt(*node);
-            sync();
-        }
-        return node.has_value();
-    }
-    if (const std::optional<int> key = keyForClick(at)) {
-        board_->keyPressed(*key);
-        sync();
-        return true;
-    }
-    return false;
+    return canvas_->boardGeometry().nodeAt(at);
 }
 
 bool BoardWindow::eventFilter(QObject* watched, QEvent* event)
@@ -502,17 +477,19 @@ bool BoardWindow::eventFilter(QObject* watched, QEvent* event)
     }
     auto* widget = static_cast<QWidget*>(watched);
     auto onCanvas = [&](const QMouseEvent* e) {
-        return widget == canvas_ ? e->position() : QPointF(panel_->mapTo(canvas_, e->position().toPoint()));
+        return widget == canvas_ ? e->position()
+                                 : QPointF(panel_->mapTo(canvas_, e->position().toPoint()));
     };
     if (event->type() == QEvent::MouseButtonPress) {
         auto* e = static_cast<QMouseEvent*>(event);
-        if (e->button() == Qt::LeftButton && clickOnBoard(onCanvas(e))) {
+        const std::optional<game::Point> node = nodeAt(onCanvas(e));
+        if (e->button() == Qt::LeftButton && node && send(game::NodeClicked{*node})) {
             return true;
         }
     } else if (event->type() == QEvent::MouseMove && watched == canvas_) {
         auto* e = static_cast<QMouseEvent*>(event);
-        const bool counts =
-            keyForClick(onCanvas(e)).has_value() || placementNodeFor(onCanvas(e)).has_value();
+        const std::optional<game::Point> node = nodeAt(onCanvas(e));
+        const bool counts = node && board_->clickCounts(*node);
         canvas_->setCursor(counts ? Qt::PointingHandCursor : Qt::ArrowCursor);
     }
     return QMainWindow::eventFilter(watched, event);
@@ -521,10 +498,6 @@ bool BoardWindow::eventFilter(QObject* watched, QEvent* event)
 void BoardWindow::startTimer(game::Timer timer, int intervalMs)
 {
     QTimer* t = timers_[static_cast<int>(timer)];
-    if (timer == game::Timer::ComputerTurn && !isEnabled()) {
-        t->setInterval(intervalMs);
-        return; // a computer waits as a person must; it starts once the window takes input
-    }
     if (!t->isActive()) { // a running timer goes on as it was
         t->setInterval(intervalMs);
         t->start();
@@ -534,12 +507,6 @@ void BoardWindow::startTimer(game::Timer timer, int intervalMs)
 void BoardWindow::stopTimer(game::Timer timer)
 {
     timers_[static_cast<int>(timer)]->stop();
-}
-
-void BoardWindow::fireTimer(game::Timer timer)
-{
-    board_->timerFired(timer);
-    sync();
 }
 
 bool BoardWindow::timerActive(game::Timer timer) const
@@ -564,6 +531,11 @@ std::optional<std::string> BoardWindow::copyDrawingToClipboard()
 
 void BoardWindow::closeBoardWindow()
 {
+    closing_ = true; // the window goes once the event that closed it has run
+}
+
+void BoardWindow::finishRace()
+{
     if (ended_) {
         return;
     }
@@ -572,15 +544,15 @@ void BoardWindow::closeBoardWindow()
         t->stop();
     }
     sync();
+    boxesToOpen_.clear();
     // Boxes of rules that will never go on: they go without an answer.
-    for (auto& [id, box] : boxes_) {
+    for (const QPointer<QMessageBox>& box : std::exchange(boxes_, {})) {
         if (box) {
             box->disconnect(); // it must not answer into the rules any more
             box->hide();
             box->deleteLater();
         }
     }
-    boxes_.clear();
     if (weapon_) {
         weapon_->close();
     }
@@ -595,38 +567,26 @@ void BoardWindow::keyPressEvent(QKeyEvent* event)
         QMainWindow::keyPressEvent(event);
         return;
     }
-    const int code = text.at(0).unicode();
-    // While a computer plays, the keyboard is everyone's only for ending the race.
-    if (!board_->computerToMove() || event->key() == Qt::Key_Escape) {
-        board_->keyPressed(code);
-    }
-    sync();
+    send(game::KeyPressed{text.at(0).unicode(), game::Presser::Person});
     event->accept();
 }
 
 void BoardWindow::closeEvent(QCloseEvent* event)
 {
-    if (!isEnabled() || board_->boxOpen()) {
+    if (ended_ || send(game::CommandGiven{game::Command::CloseWindow, {}})) {
+        event->accept();
+    } else {
         event->ignore(); // a window or box it opened is still up
-        return;
     }
-    board_->windowClosed();
-    event->accept();
 }
 
 void BoardWindow::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() != QEvent::EnabledChange || !board_) {
-        return;
-    }
     // While a window it opened is up (saving, help, a player's weapons) nobody can press a key
     // here, and a computer does not play on behind that window either.
-    QTimer* computer = timers_[static_cast<int>(game::Timer::ComputerTurn)];
-    if (!isEnabled()) {
-        computer->stop();
-    } else if (board_->state().timerRunning(game::Timer::ComputerTurn) && !computer->isActive()) {
-        computer->start();
+    if (event->type() == QEvent::EnabledChange && board_) {
+        send(game::WindowHeld{!isEnabled()});
     }
 }
 

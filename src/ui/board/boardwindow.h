@@ -8,8 +8,9 @@
 #include <QPointer>
 
 #include <array>
-#include <map>
+#include <deque>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QGroupBox;
@@ -28,14 +29,15 @@ class WeaponWindow;
 // The outer size in pixels of a maximised window on that screen.
 QSize maximisedWindowSize(const QScreen* screen);
 
-// The board window of one race: it carries out what the rules ask of the outside world and
-// shows their state after every event. Made for one race and thrown away after it.
+// The board window of one race: it turns Qt's events into the rules' events, carries out what
+// the rules ask of the outside world and shows their state after every event. Made for one race
+// and thrown away after it.
 class BoardWindow : public QMainWindow, private game::BoardHost {
     Q_OBJECT
   public:
-    // scale: how many times as far apart the board's nodes are drawn (1, 1.5, 2...)
-    BoardWindow(game::Race race, game::Random& random, double scale = 1.0,
-                QWidget* parent = nullptr);
+    // seed: the race's random source. scale: how many times as far apart the board's nodes are
+    // drawn (1, 1.5, 2...)
+    BoardWindow(game::Race race, uint32_t seed, double scale = 1.0, QWidget* parent = nullptr);
     ~BoardWindow() override;
 
     // Shows the window maximised and hands the board to the players.
@@ -48,7 +50,7 @@ class BoardWindow : public QMainWindow, private game::BoardHost {
     WeaponWindow* weaponWindow();
 
     // What the timers would do when they fire; for tests that do not want to wait.
-    void fireTimer(game::Timer timer);
+    void fireTimer(game::Timer timer) { send(game::TimerFired{timer}); }
     bool timerActive(game::Timer timer) const;
 
   signals:
@@ -57,7 +59,7 @@ class BoardWindow : public QMainWindow, private game::BoardHost {
     void aboutRequested();      // "О программе..."
     void weaponHelpRequested(); // "&Справка" of the weapon window, which stays open
     void saveRequested();       // "Сохранить гонку..."
-    void loadRequested();       // "Загрузить гонку...": the App asks first, then loads
+    void loadRequested(); // "Загрузить гонку...": the App asks first, then loads
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -75,19 +77,20 @@ class BoardWindow : public QMainWindow, private game::BoardHost {
     std::optional<std::string> copyDrawingToClipboard() override;
     void closeBoardWindow() override;
 
+    // The one way from Qt's events to the rules: the event goes to the board, and then what
+    // the rules did is put on screen. An event that comes while one is handled (a window
+    // disabled on the way) follows it. True when the board took the event.
+    bool send(game::Event event);
+    void present(); // the state on screen, the boxes the rules opened, the window closed
+    void sync();    // the state on screen
+    void showWeaponWindow();
+    void finishRace();
+
     void buildMenus();
     void buildPanel();
     void layoutStatusLines();
-    void sync(); // puts the rules' state on screen
     void showName(const QString& name); // the panel's current player
-    void openWeaponWindow();
-    void previewPlayer();
-    // The key a click on the board stands for: a node of the move-choice frame, or during
-    // placement any node the disc may go to. Nothing when the click would not count.
-    std::optional<int> keyForClick(QPointF at) const;
-    // The node a click there puts the placement disc on, when it counts.
-    std::optional<game::Point> placementNodeFor(QPointF at) const;
-    bool clickOnBoard(QPointF at);
+    std::optional<game::Point> nodeAt(QPointF at) const;
     void answerByItself(int id);
 
     std::unique_ptr<game::Board> board_;
@@ -106,7 +109,11 @@ class BoardWindow : public QMainWindow, private game::BoardHost {
     QAction* loadItem_ = nullptr;
     QAction* weaponItem_ = nullptr;
     std::array<QTimer*, game::kTimerCount> timers_{};
-    std::map<int, QPointer<QMessageBox>> boxes_;
+    std::vector<std::pair<int, game::Box>> boxesToOpen_; // asked for while an event ran
+    std::vector<QPointer<QMessageBox>> boxes_;           // the rules' boxes on screen
+    std::deque<game::Event> events_;                     // waiting for the one being handled
+    bool sending_ = false;
+    bool closing_ = false; // the rules have closed the board
     QPointer<WeaponWindow> weapon_;
     std::vector<game::RosterRow> shownRoster_;
     int shownPanelPlayer_ = -1;

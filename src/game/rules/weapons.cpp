@@ -1,7 +1,8 @@
-// Arming a weapon, the weapon window's view, the way back to moving, and laying mines.
-#include "board.h"
+#include "weapons.h"
 
-namespace game {
+#include "markers.h"
+
+namespace game::rules {
 
 WeaponWindowView weaponWindowView(const Race& race, std::optional<int> preview)
 {
@@ -42,87 +43,68 @@ WeaponWindowView weaponWindowView(const Race& race, std::optional<int> preview)
     return v;
 }
 
-void Board::chooseWeapon(Weapon weapon)
+bool mayArm(const Race& race, const BoardState& shown, Weapon weapon)
 {
-    if (!takesInput() || weapon == Weapon::None) {
-        return;
-    }
     // The same conditions as the window's buttons, for anyone who presses them in its stead.
-    const WeaponWindowView v = weaponWindowView();
+    const WeaponWindowView v = weaponWindowView(race, shown.preview);
     const bool stocked = (weapon == Weapon::Bazooka && v.bazookaEnabled) ||
                          (weapon == Weapon::Mine && v.mineEnabled) ||
                          (weapon == Weapon::Pig && v.pigEnabled) ||
                          (weapon == Weapon::Rocket && v.rocketEnabled);
-    if (!v.weaponsEnabled || !stocked) {
-        return;
-    }
-    race_.armed = weapon;
-    applyArmedWeapon();
-    driveComputer(); // a computer that armed it aims it next
+    return v.weaponsEnabled && stocked;
 }
 
-void Board::applyArmedWeapon()
+void arm(Context& c, Weapon weapon)
 {
-    s_.moveFrame.reset();
-    if (race_.armed != Weapon::Mine) {
-        stopTimer(Timer::Projectile);
+    c.race.armed = weapon;
+    c.shown.moveFrame.reset();
+    if (weapon != Weapon::Mine) {
+        c.stopTimer(Timer::Projectile);
     }
-    showAimFrame();
-    switch (race_.armed) {
+    showAimFrame(c);
+    switch (weapon) {
     case Weapon::Bazooka:
-        s_.statusLine = "Игрок стреляет из ружья!";
+        c.shown.statusLine = "Игрок стреляет из ружья!";
         break;
     case Weapon::Mine:
-        s_.statusLine = "Игрок закладывает мину! Берегись!";
+        c.shown.statusLine = "Игрок закладывает мину! Берегись!";
         break;
     case Weapon::Pig:
-        s_.statusLine = "Осторожно! Игрок выпускает Свинью!";
+        c.shown.statusLine = "Осторожно! Игрок выпускает Свинью!";
         break;
     case Weapon::Rocket:
-        s_.statusLine = "Игрок запускает ракету!";
+        c.shown.statusLine = "Игрок запускает ракету!";
         break;
     case Weapon::None:
         break;
     }
 }
 
-void Board::backToMoving()
+void backToMoving(Context& c)
 {
-    if (race_.settings.realTimePig) {
-        race_.weaponUsed = false;
+    Race& race = c.race;
+    if (race.settings.realTimePig) {
+        race.weaponUsed = false;
     } else {
-        stopTimer(Timer::PigStep);
-        race_.weaponUsed = true;
+        c.stopTimer(Timer::PigStep);
+        race.weaponUsed = true;
     }
-    stopTimer(Timer::Projectile);
-    race_.shell.reset();
-    if (race_.rocket) {
-        race_.rocket->flying = false; // a rocket stopped in flight stays where it was
-        race_.rocket->steps = 0;
+    c.stopTimer(Timer::Projectile);
+    race.shell.reset();
+    if (race.rocket) {
+        race.rocket->flying = false; // a rocket stopped in flight stays where it was
+        race.rocket->steps = 0;
     }
-    s_.moveFrame.reset();
-    if (s_.timerRunning(Timer::TurnPause)) {
+    c.shown.moveFrame.reset();
+    if (c.shown.timerRunning(Timer::TurnPause)) {
         // A real-time pig ended while the turn changes: the pause's end shows the next
         // player's frame, starts his blink and gives him the keys; a key taken now would move
         // him before his turn.
         return;
     }
-    showMoveFrame(race_.current);
-    startTimer(Timer::Blink);
-    race_.keyboard = Keyboard::Free;
+    showMoveFrame(c, race.current);
+    c.startTimer(Timer::Blink);
+    race.keyboard = Keyboard::Free;
 }
 
-void Board::layMine(Point direction)
-{
-    Racer& r = race_.currentRacer();
-    if (r.mines == 2 || r.mines == 1) {
-        const Point at = r.position + direction;
-        r.laidMines[2 - r.mines] = at;
-        s_.drawing.add(MineStamp{at});
-        --r.mines;
-    }
-    race_.armed = Weapon::None;
-    backToMoving();
-}
-
-} // namespace game
+} // namespace game::rules

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "drawing.h"
+#include "event.h"
+#include "host.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace game {
+
+struct ComputerChoice {
+    int player = 0;
+    ComputerAction action;
+    friend bool operator==(const ComputerChoice&, const ComputerChoice&) = default;
+};
+
+enum class BoardPhase { Preparing, Placing, Racing, Closed };
+
+// What the board window shows besides the race itself, kept on the game side so that the
+// rules can be tested without a window and a race played again from its log ends the same.
+struct BoardState {
+    BoardPhase phase = BoardPhase::Preparing;
+    std::string statusLine = "Инициализация...";
+    std::string turnLine;
+    bool turnLineVisible = true;
+    int panelPlayer = 0; // whose name and lives the information panel shows
+
+    std::optional<Point> moveFrame;     // centre of the dotted square of reachable nodes
+    std::optional<Point> mineExplosion; // the explosion picture of a mine
+    Point placementMarker{0, 0};        // the node the placement disc designates
+    bool placementMarkerShown = false;
+    bool placementAnnounced = false; // the players have been told to place themselves
+
+    bool whitePhaseShown = false; // the blinking marker shows its white phase
+    int lockedTicks = 0;          // watchdog ticks in a row that found the keyboard locked
+
+    std::optional<int> rosterSelection; // a row of the roster
+    bool weaponControlsEnabled = true;  // the weapon button and its menu item
+    std::optional<int> preview;         // the player the weapon window shows instead
+    bool weaponWindowShown = false;     // the weapon window is up
+    bool held = false;                  // another window of the board is up: no input here
+
+    // What the computer to move is about to do, during its delay.
+    std::optional<ComputerChoice> computerChoice;
+
+    std::array<bool, kTimerCount> timers{}; // which timers run
+    Drawing drawing;
+
+    bool timerRunning(Timer t) const { return timers[static_cast<int>(t)]; }
+    friend bool operator==(const BoardState&, const BoardState&) = default;
+};
+
+} // namespace game

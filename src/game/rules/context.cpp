@@ -1,0 +1,75 @@
+#include "context.h"
+
+namespace game::rules {
+
+Boxes::Awaiter Context::ask(Icon icon, std::string text, Buttons buttons, std::string title)
+{
+    Box box{icon, std::move(text), buttons, std::move(title)};
+    // In a race of people alone somebody is at the keyboard even when all have died at once.
+    box.closesByItself = buttons == Buttons::Ok && computerTakesPart() && !humanPlays();
+    return boxes.ask(std::move(box));
+}
+
+Task<> tell(Context& c, Icon icon, std::string text, std::string title)
+{
+    co_await c.ask(icon, std::move(text), Buttons::Ok, std::move(title));
+}
+
+void Context::startTimer(Timer t, int intervalMs)
+{
+    shown.timers[static_cast<int>(t)] = true;
+    host.startTimer(t, intervalMs);
+}
+
+void Context::stopTimer(Timer t)
+{
+    shown.timers[static_cast<int>(t)] = false;
+    host.stopTimer(t);
+}
+
+Forever Context::endRace()
+{
+    close();
+    return {};
+}
+
+void Context::close()
+{
+    if (closed()) {
+        return;
+    }
+    shown.phase = BoardPhase::Closed;
+    race.armed = Weapon::None;
+    shown.weaponWindowShown = false;
+    shown.preview.reset();
+    shown.computerChoice.reset();
+    for (int t = 0; t < kTimerCount; ++t) {
+        if (shown.timers[t]) {
+            stopTimer(static_cast<Timer>(t));
+        }
+    }
+    boxes.forgetAll();
+    host.closeBoardWindow();
+}
+
+bool Context::computerTakesPart() const
+{
+    for (int i = 0; i < race.playerCount(); ++i) {
+        if (race.settings.isComputer(i)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Context::humanPlays() const
+{
+    for (int i = 0; i < race.playerCount(); ++i) {
+        if (race.racers[i].alive && !race.settings.isComputer(i)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace game::rules

@@ -1,0 +1,102 @@
+#include "moves.h"
+
+#include "announcements.h"
+#include "mines.h"
+
+namespace game::rules {
+
+namespace {
+
+Task<> endOfMove(Context& c, int mover)
+{
+    Race& race = c.race;
+    c.shown.rosterSelection.reset();
+    const int alive = race.aliveCount();
+    if (alive == 0) {
+        c.shown.statusLine = "Все забили на игру...";
+        co_await c.ask(Icon::Information,
+                       "Игра окончена! Последний выживший: " + race.racers[mover].name);
+        co_await c.endRace();
+    }
+    if (alive == 1) {
+        if (!race.currentRacer().alive) {
+            race.current = *race.firstAlive();
+        }
+        co_await announceWinner(c, race.currentRacer().name + " крут!", race.current);
+    }
+    if (race.current != mover) {
+        // A real-time pig killed the mover while a box of his move was open and has handed
+        // the turn on already: it passes once, not twice (unless the mover has rammed the
+        // player it passed to).
+        if (!race.currentRacer().alive) {
+            passTurn(c);
+        }
+        co_return;
+    }
+    passTurn(c);
+}
+
+} // namespace
+
+Task<> move(Context& c, int mover, Point key)
+{
+    Race& race = c.race;
+    Racer& p = race.racers[mover];
+    Point target = p.position + p.velocity + key;
+    if (race.settings.field.on) {
+        const Point push = fieldPush(race.settings, target);
+        target += push;
+        p.velocity += push;
+    }
+
+    if (!race.onBoard(target)) {
+        c.shown.drawing.add(Trail{p.position, target, playerColor(mover)});
+        p.alive = false;
+        c.shown.statusLine = p.name + " сгинул самостоятельно!";
+        co_await c.ask(Icon::Information, "Внимание ! Игрок " + p.name + " врезался!.");
+        if (race.settings.phrases) {
+            co_await phraseBox(c, mover);
+        }
+        co_await endOfMove(c, mover);
+        co_return;
+    }
+
+    p.velocity += key;
+    c.shown.drawing.add(Disc{p.position, DiscSize::Marker, kWhite, std::nullopt});
+    c.shown.drawing.add(Disc{target, DiscSize::Marker, playerColor(mover), playerColor(mover)});
+    c.shown.drawing.add(Trail{p.position, target, playerColor(mover)});
+    p.position = target;
+
+    co_await setOffMines(c);
+
+    // Ramming: the mover knocks out whoever lives on his new node, even when a mine has just
+    // killed him.
+    for (int j = 0; j < race.playerCount(); ++j) {
+        Racer& other = race.racers[j];
+        if (j != mover && other.alive && other.position == target) {
+            other.alive = false;
+            c.shown.rosterSelection.reset();
+            c.shown.statusLine = other.name + " был заб{ы/и}т...";
+            co_await announceKill(c, j);
+        }
+    }
+
+    co_await endOfMove(c, mover);
+}
+
+void passTurn(Context& c)
+{
+    Race& race = c.race;
+    race.current = race.nextAlive(race.current).value_or(race.current);
+    race.keyboard = Keyboard::Locked;
+    race.weaponUsed = false;
+    c.shown.weaponControlsEnabled = false;
+    // A real-time pig that ended while a box of the move was open has shown the mover's frame
+    // and restarted the blink: the pause shows neither.
+    c.stopTimer(Timer::Blink);
+    c.shown.moveFrame.reset();
+    c.startTimer(Timer::TurnPause);
+    c.shown.turnLine = "Переход хода. Обождите...";
+}
+
+} // namespace game::rules

@@ -1,0 +1,69 @@
+#include "placement.h"
+
+#include "game/texts.h"
+#include "markers.h"
+#include "turns.h"
+
+namespace game::rules {
+
+Task<> announcePlacement(Context& c)
+{
+    c.shown.turnLineVisible = false;
+    co_await c.ask(Icon::Information,
+                   "Сейчас вам потребуется расставить " + std::to_string(c.race.playerCount()) +
+                       " игроков. Используйте для этого правую часть клавиатуры (стрелки - "
+                       "движение, Enter-готово). Убедитесь, что NumLock включен.");
+    c.shown.placementMarkerShown = true;
+    c.race.keyboard = Keyboard::Free;
+    co_await c.ask(Icon::Information,
+                   "Сейчас вам потребуется выбрать позицию игрока: " + c.race.currentRacer().name);
+    c.shown.placementAnnounced = true;
+}
+
+Task<> movePlacementMarker(Context& c, Point key)
+{
+    const Point to = c.shown.placementMarker + key;
+    if (!placementAllows(c.race, to)) {
+        co_await c.ask(Icon::Exclamation, "Однако, за границу нельзя вылезать!");
+        co_return;
+    }
+    c.shown.placementMarker = to;
+}
+
+bool placementAllows(const Race& race, Point node)
+{
+    return node.x >= 0 && node.y >= 0 && node.x <= race.settings.lastColumn &&
+           node.y <= race.settings.lastRow;
+}
+
+Task<> fixPlacement(Context& c)
+{
+    Race& race = c.race;
+    const Point node = c.shown.placementMarker;
+    for (int i = 0; i <= race.current; ++i) {
+        if (race.racers[i].position == node) {
+            co_await c.ask(Icon::None, "Это место уже занято игроком : " + race.racers[i].name);
+            co_return;
+        }
+    }
+    race.currentRacer().position = node;
+
+    if (race.current == race.playerCount() - 1) {
+        co_await c.ask(Icon::None, "Игроки расставлены.");
+        race.keyboard = Keyboard::Locked;
+        race.placing = false;
+        c.shown.placementMarkerShown = false;
+        race.current = 0;
+        co_await prepare(c);
+        co_return;
+    }
+
+    drawMarker(c, race.current);
+    const std::string previous = race.currentRacer().name;
+    ++race.current;
+    co_await c.ask(Icon::Information,
+                   "Позиция игрока " + previous + " определена." + kBlankLine +
+                       "Сейчас надо будет выбрать позицию игрока: " + race.currentRacer().name);
+}
+
+} // namespace game::rules

@@ -1,0 +1,132 @@
+#include "projectiles.h"
+
+#include "announcements.h"
+#include "game/texts.h"
+#include "markers.h"
+#include "weapons.h"
+
+namespace game::rules {
+
+namespace {
+
+constexpr int kShellLastStep = 14;  // steps after the first: the shell tests 15 nodes
+constexpr int kRocketLastStep = 17; // the rocket 18
+
+Task<> shellStep(Context& c)
+{
+    Race& race = c.race;
+    Shell& shell = *race.shell;
+    const int shooter = race.current;
+    const Point next = shell.node + shell.direction;
+    if (!race.onBoard(next) || shell.steps > kShellLastStep) {
+        c.shown.statusLine = "Промах! Игрок продолжает ход...";
+        --race.racers[shooter].shells;
+        race.armed = Weapon::None;
+        backToMoving(c);
+        co_return;
+    }
+    shell.node = next;
+
+    for (int i = 0; i < race.playerCount(); ++i) {
+        Racer& target = race.racers[i];
+        if (i == shooter || !target.alive || target.position != next) {
+            continue;
+        }
+        c.stopTimer(Timer::Projectile);
+        c.shown.statusLine = "Попадание!!! Игрок продолжает ход...";
+        --target.lives;
+        c.shown.rosterSelection.reset();
+        race.armed = Weapon::None;
+        backToMoving(c);
+        co_await c.ask(Icon::Exclamation, std::string("Уведомление.") + kCrLf +
+                                              "В результате артобстрела был подбит игрок " +
+                                              target.name + "....");
+        if (target.lives == 0 && target.alive) {
+            target.alive = false;
+            shotDeadMark(c, target.position);
+            co_await c.ask(Icon::Exclamation, ".... и забит!");
+            co_await announceKill(c, i);
+        }
+        // The one who fired pays, even if the turn has moved on during the boxes.
+        --race.racers[shooter].shells;
+        co_return;
+    }
+    c.startTimer(Timer::Projectile, kShellStepMs);
+}
+
+Task<> rocketStep(Context& c)
+{
+    Race& race = c.race;
+    Rocket& rocket = *race.rocket;
+    const int shooter = race.current;
+    const Point next = rocket.node + rocket.direction;
+    rocket.node = next;
+    if (!race.onBoard(next) || rocket.steps > kRocketLastStep) {
+        c.shown.statusLine = "Промах! Игрок продолжает ход...";
+        race.rocket.reset();
+        race.armed = Weapon::None;
+        --race.racers[shooter].rockets;
+        backToMoving(c);
+        co_return;
+    }
+
+    // Everybody on the rocket's node or next to it is hit, each in turn.
+    bool hit = false;
+    for (int i = 0; i < race.playerCount(); ++i) {
+        Racer& target = race.racers[i];
+        if (i == shooter || !target.alive || !isNeighbourOrSame(target.position, next)) {
+            continue;
+        }
+        c.shown.statusLine = "Попадание!!! Игрок продолжает ход...";
+        target.lives = static_cast<int16_t>(target.lives - 2);
+        c.shown.rosterSelection.reset();
+        race.armed = Weapon::None;
+        race.rocket.reset();
+        if (!hit) {
+            --race.racers[shooter].rockets;
+            hit = true;
+        }
+        backToMoving(c);
+        co_await c.ask(Icon::Exclamation,
+                       std::string("Уведомление.") + kCrLf +
+                           "В результате ракетно-бомбового удара был подбит игрок " + target.name +
+                           "....");
+        if (target.lives <= 0 && target.alive) {
+            target.alive = false;
+            shotDeadMark(c, target.position);
+            co_await c.ask(Icon::Exclamation, "....Он не избежал смертельного чмана !");
+            co_await announceKill(c, i);
+        }
+    }
+    if (!hit) {
+        c.startTimer(Timer::Projectile, kRocketStepMs);
+    }
+}
+
+} // namespace
+
+Task<> fireBazooka(Context& c, Point direction)
+{
+    c.race.shell = Shell{c.race.currentRacer().position, direction, 0};
+    co_await shellStep(c);
+}
+
+Task<> fireRocket(Context& c, Point direction)
+{
+    c.race.rocket = Rocket{c.race.currentRacer().position, direction, 0, true};
+    co_await rocketStep(c);
+}
+
+Task<> projectileTick(Context& c)
+{
+    c.stopTimer(Timer::Projectile);
+    if (c.race.armed == Weapon::Bazooka && c.race.shell) {
+        ++c.race.shell->steps;
+        co_await shellStep(c);
+    } else if (c.race.armed == Weapon::Rocket && c.race.rocket) {
+        ++c.race.rocket->steps;
+        co_await rocketStep(c);
+    }
+}
+
+} // namespace game::rules
