@@ -2,15 +2,15 @@
 
 #include "board/boardgeometry.h"
 #include "board/boardwindow.h"
-#include "common/messagebox.h"
 #include "board/saveloadwindow.h"
+#include "common/messagebox.h"
 #include "common/toolwindow.h"
-#include "program.h"
-#include "racefile.h"
 #include "files/number.h"
 #include "files/settings.h"
 #include "game/boardsize.h"
 #include "game/texts.h"
+#include "program.h"
+#include "racefile.h"
 #include "setup/aboutbox.h"
 #include "setup/fielddialog.h"
 #include "setup/helpwindow.h"
@@ -46,7 +46,18 @@ double readSize(const QString& text)
 
 } // namespace
 
-App::App(game::Random& random) : random_(random) {}
+App::App(game::Random& random)
+    : random_(random), boxes_([this](int id, const game::Box& box) {
+          openBox(boxParent_, box, [this, id](game::Answer a) { boxes_.answer(id, a); });
+      })
+{
+}
+
+game::Boxes::Awaiter App::ask(QWidget* parent, game::Box box)
+{
+    boxParent_ = parent;
+    return boxes_.ask(std::move(box));
+}
 
 App::~App()
 {
@@ -120,7 +131,8 @@ NewRaceDialog* App::ensureDialog()
     d->unsetCursor();
     if (loaded.error) {
         // Owned by nobody: the splash may close while it is being read.
-        const game::Box box{game::Icon::Critical, loaded.error->toStdString(), game::Buttons::Ok, {}};
+        const game::Box box{
+            game::Icon::Critical, loaded.error->toStdString(), game::Buttons::Ok, {}};
         settingsError_ = openBox(nullptr, box);
     }
     return d;
@@ -280,16 +292,16 @@ game::Task<> App::saveTo(QString path)
         co_return; // the race no longer waits for a move: nothing is written
     }
     if (QFileInfo(path).isFile()) { // a folder of that name is no file to replace: it fails below
-        const game::Box question{game::Icon::Question,
-                                 QStringLiteral("Файл %1 уже есть. Заменить его?").arg(path).toStdString(),
-                                 game::Buttons::YesNo, game::kAppTitle};
+        const game::Box question{
+            game::Icon::Question,
+            QStringLiteral("Файл %1 уже есть. Заменить его?").arg(path).toStdString(),
+            game::Buttons::YesNo, game::kAppTitle};
         const game::Answer a = co_await ask(saveLoad_, question);
         if (a != game::Answer::Yes || !board_ || !board_->board().canSave()) {
             co_return;
         }
     }
-    const std::optional<QString> failed =
-        files::saveRace(path, savedRace(board_->board().race()));
+    const std::optional<QString> failed = files::saveRace(path, savedRace(board_->board().race()));
     if (failed) {
         const game::Box error{game::Icon::Critical, failed->toStdString(), game::Buttons::Ok, {}};
         co_await ask(saveLoad_, error);
@@ -306,7 +318,8 @@ game::Task<> App::loadFrom(QString path)
     QWidget* near = saveLoad_ ? static_cast<QWidget*>(saveLoad_) : dialog_.get();
     const files::RaceLoad read = files::readRaceSave(path);
     if (!read.race) {
-        const game::Box error{game::Icon::Critical, read.refusal.toStdString(), game::Buttons::Ok, {}};
+        const game::Box error{
+            game::Icon::Critical, read.refusal.toStdString(), game::Buttons::Ok, {}};
         co_await ask(near, error);
         co_return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/boxes.h"
 #include "game/race.h"
 #include "game/random.h"
 #include "game/task.h"
@@ -63,6 +64,8 @@ class App : public QObject {
     game::Task<> loadFrom(QString path);
     game::Task<> leaveRaceToLoad();
     game::Task<> confirmExit();
+    // A box of the program's own, over `parent`: `co_await ask(parent, box)`.
+    game::Boxes::Awaiter ask(QWidget* parent, game::Box box);
     void saveSettingsAndQuit();
 
     game::Random& random_;
@@ -80,7 +83,9 @@ class App : public QObject {
     game::FieldSettings fieldSettings_{};
     bool realTimePig_ = false;
     bool exiting_ = false;
-    game::TaskGroup flows_; // questions of the exit, saving and loading waiting for answers
+    game::Boxes boxes_;           // their boxes
+    QPointer<QWidget> boxParent_; // the window the box being opened belongs to
+    game::TaskGroup flows_;       // questions of the exit, saving and loading waiting for answers
 };
 
 } // namespace ui

@@ -66,17 +66,18 @@ QMessageBox* openBox(QWidget* parent, const game::Box& box,
     }
     // finished() also comes when the box is closed by its close button or Esc; it does not come
     // when the box is simply destroyed.
-    QObject::connect(b, &QMessageBox::finished, b, [b, yes, buttons = box.buttons,
-                                                    answered = std::move(answered)](int) {
-        if (!answered) {
-            return;
-        }
-        if (buttons == game::Buttons::YesNo) {
-            answered(b->clickedButton() == yes ? game::Answer::Yes : game::Answer::No);
-        } else {
-            answered(game::Answer::Ok);
-        }
-    });
+    QObject::connect(b, &QMessageBox::finished, b,
+                     [b, yes, buttons = box.buttons, answered = std::move(answered)](int) {
+                         if (!answered) {
+                             return;
+                         }
+                         if (buttons == game::Buttons::YesNo) {
+                             answered(b->clickedButton() == yes ? game::Answer::Yes
+                                                                : game::Answer::No);
+                         } else {
+                             answered(game::Answer::Ok);
+                         }
+                     });
     // A short text makes a narrow box, and the window manager then cuts its title: room for
     // the title, with its buttons and the box's margins.
     if (auto* grid = qobject_cast<QGridLayout*>(b->layout())) {
@@ -88,14 +89,6 @@ QMessageBox* openBox(QWidget* parent, const game::Box& box,
     }
     b->show(); // not open(), which would make it modal to its window only
     return b;
-}
-
-void BoxAwaiter::await_suspend(std::coroutine_handle<> h)
-{
-    openBox(parent, box, [this, h](game::Answer a) {
-        answer = a;
-        h.resume();
-    });
 }
 
 } // namespace ui

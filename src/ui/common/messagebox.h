@@ -1,12 +1,10 @@
 #pragma once
 
 #include "game/host.h"
-#include "game/task.h"
 
 #include <QPointer>
 #include <QString>
 
-#include <coroutine>
 #include <functional>
 
 class QMessageBox;
@@ -23,19 +21,5 @@ QString displayText(const QString& text);
 // its parent window, for instance). An empty title gives the application title.
 QMessageBox* openBox(QWidget* parent, const game::Box& box,
                      std::function<void(game::Answer)> answered = {});
-
-// Waits in a coroutine for the answer to a box: `co_await ask(parent, box)`.
-struct BoxAwaiter {
-    QWidget* parent;
-    game::Box box;
-    game::Answer answer = game::Answer::Ok;
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> h);
-    game::Answer await_resume() const noexcept { return answer; }
-};
-inline BoxAwaiter ask(QWidget* parent, game::Box box)
-{
-    return BoxAwaiter{parent, std::move(box)};
-}
 
 } // namespace ui
