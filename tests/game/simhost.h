@@ -19,6 +19,7 @@ namespace gametest {
 class SimHost : public game::BoardHost {
   public:
     int answerMs = 300;
+    std::optional<std::string> copyError; // what the clipboard answers a copy
     game::Answer yesNoAnswer = game::Answer::Yes;
     // Called before (firing: true) and after each timer the host fires, to look at the board.
     std::function<void(game::Timer, bool firing)> watch;
@@ -61,8 +62,8 @@ class SimHost : public game::BoardHost {
                 open_.back().topSince = std::max(open_.back().topSince, now_);
             }
             ++answered;
-            board_->handle(game::BoxAnswered{b.id, b.box.buttons == game::Buttons::YesNo ? yesNoAnswer
-                                                                          : game::Answer::Ok});
+            board_->handle(game::BoxAnswered{
+                b.id, b.box.buttons == game::Buttons::YesNo ? yesNoAnswer : game::Answer::Ok});
             return true;
         }
         due_[timer] = now_ + interval_[timer]; // a repeating timer, until it is stopped
@@ -95,7 +96,7 @@ class SimHost : public game::BoardHost {
     }
     void stopTimer(game::Timer timer) override { running_[static_cast<int>(timer)] = false; }
     void playWinSound() override {}
-    std::optional<std::string> copyDrawingToClipboard() override { return std::nullopt; }
+    std::optional<std::string> copyDrawingToClipboard() override { return copyError; }
     void closeBoardWindow() override { ++closes; }
 
     bool isRunning(game::Timer t) const { return running_[static_cast<int>(t)]; }
