@@ -89,7 +89,7 @@ struct CommandGiven {
     Command command = Command::ClearTraces;
     // What the clipboard said to the copy, as the board recorded it: a race played again from
     // its log meets the same outcome.
-    std::optional<std::string> copyFailure;
+    std::optional<std::string> copyFailure = std::nullopt;
     friend bool operator==(const CommandGiven&, const CommandGiven&) = default;
 };
 
