@@ -1,11 +1,9 @@
 // A race played again from its log gives the same race: the same Race and BoardState after
 // every event, for races with every weapon, the field, the real-time pig, placement by hand, a
 // loaded race and computer players. And a log the rules refuse is told apart.
-#include "game/ai/ai.h"
 #include "game/digest.h"
 #include "game/replay.h"
-#include "racehelpers.h"
-#include "simhost.h"
+#include "recordedrace.h"
 
 #include <gtest/gtest.h>
 
@@ -19,104 +17,6 @@ using namespace game;
 using namespace gametest;
 
 namespace {
-
-struct Recorded {
-    Race race;
-    BoardState state;
-};
-
-// Plays a race on a virtual clock: the computers by themselves, the people at random through
-// every kind of input a window sends (keys, clicks, weapons, the roster, the weapon window,
-// another window held up, the menu commands), the boxes answered by the host.
-class RecordedRace {
-  public:
-    RecordedRace(Race start, uint32_t seed)
-        : board_(std::move(start), host_, seed), people_(seed + 17)
-    {
-        host_.attach(board_);
-        host_.yesNoAnswer = Answer::No;
-        board_.watch([this](const Event&) { after_.push_back({board_.race(), board_.state()}); });
-        board_.handle(Begin{});
-    }
-
-    void play(int maxEvents = 4000)
-    {
-        for (int i = 0; i < maxEvents && !board_.closed(); ++i) {
-            if (personMayAct() && people_.uniform(0, 2) > 0) {
-                actAsAPerson();
-            } else if (!host_.advance()) {
-                if (!personMayAct()) {
-                    break;
-                }
-                actAsAPerson(); // nothing runs by itself: placement waits for the players
-            }
-        }
-    }
-
-    const Board& board() const { return board_; }
-    const std::vector<Recorded>& states() const { return after_; }
-
-  private:
-    bool personMayAct() const
-    {
-        return !board_.computerToMove() && board_.state().phase != BoardPhase::Preparing;
-    }
-
-    void actAsAPerson()
-    {
-        const Race& race = board_.race();
-        switch (people_.uniform(0, 19)) {
-        case 0:
-            board_.handle(WeaponChosen{static_cast<Weapon>(people_.uniform(1, 4))});
-            break;
-        case 1:
-            board_.handle(RosterRowChosen{people_.uniform(-1, 3)});
-            break;
-        case 2:
-            board_.handle(PreviewAsked{});
-            break;
-        case 3:
-            board_.handle(WeaponWindowAsked{});
-            break;
-        case 4:
-            board_.handle(WeaponWindowClosed{});
-            break;
-        case 5:
-            board_.handle(WindowHeld{people_.uniform(0, 1) == 0});
-            break;
-        case 6:
-            host_.copyError =
-                people_.uniform(0, 1) ? std::optional<std::string>("занято") : std::nullopt;
-            board_.handle(
-                CommandGiven{people_.uniform(0, 1) ? Command::CopyBoard : Command::ClearTraces});
-            break;
-        case 7: {
-            const Racer& r = race.currentRacer();
-            const Point node =
-                r.position + r.velocity + Point{people_.uniform(-2, 2), people_.uniform(-2, 2)};
-            board_.handle(NodeClicked{node});
-            break;
-        }
-        case 8:
-            board_.handle(KeyPressed{people_.uniform(0, 3) == 0 ? 27 : 13});
-            break;
-        default:
-            if (race.placing) {
-                board_.handle(KeyPressed{people_.uniform('1', '9')});
-            } else if (race.armed != Weapon::None || people_.uniform(0, 3) == 0) {
-                board_.handle(KeyPressed{people_.uniform('1', '9')});
-            } else {
-                board_.handle(KeyPressed{ai::randomMoveKey(race, people_)});
-            }
-            break;
-        }
-    }
-
-    SimHost host_;
-    Board board_;
-    Random people_;
-    std::vector<Recorded> after_;
-};
 
 // Plays the log again and compares the states after every event.
 void expectTheSameRaceAgain(const RecordedRace& played)
@@ -135,17 +35,6 @@ void expectTheSameRaceAgain(const RecordedRace& played)
     EXPECT_TRUE(replay.atEnd());
     EXPECT_FALSE(replay.step());
     EXPECT_EQ(replay.board().closed(), played.board().closed());
-}
-
-Race raceOf(int players, const std::function<void(RaceSettings&)>& set = {})
-{
-    RaceSettings s = smallRace(players);
-    s.phrases = true;
-    s.computer.assign(players, false);
-    if (set) {
-        set(s);
-    }
-    return newRace(s);
 }
 
 struct Case {
