@@ -20,7 +20,6 @@ Board::Board(Race race, BoardHost& host, uint32_t seed, Mode mode)
       mode_(mode)
 {
     race_.keyboard = Keyboard::Locked; // until the board is prepared
-    race_.settings.computer.resize(race_.racers.size());
     log_.start = race_;
     log_.seed = seed;
 }

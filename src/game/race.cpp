@@ -66,6 +66,7 @@ Race newRace(const RaceSettings& settings)
 {
     Race race;
     race.settings = settings;
+    race.settings.computer.resize(settings.names.size()); // a seat without an entry is a person's
     race.placing = settings.manualPlacement;
     race.racers.resize(settings.names.size());
     for (int i = 0; i < race.playerCount(); ++i) {

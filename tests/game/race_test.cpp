@@ -40,7 +40,9 @@ TEST(NewRace, EveryPlayerStartsFreshOnHisStartNode)
         SCOPED_TRACE(testing::Message() << c.lastColumn << " x " << c.lastRow);
         const RaceSettings s = eightPlayers(c.lastColumn, c.lastRow);
         const Race r = newRace(s);
-        EXPECT_EQ(r.settings, s);
+        RaceSettings seats = s; // a seat the settings leave out is a person's
+        seats.computer.resize(8);
+        EXPECT_EQ(r.settings, seats);
         ASSERT_EQ(r.playerCount(), 8);
         for (int i = 0; i < 8; ++i) {
             SCOPED_TRACE(i);
