@@ -6,9 +6,38 @@
 #include <set>
 #include <utility>
 
-// Rules that wait. A rule that shows a box is a coroutine: it stops at the box and goes on
-// when the box is answered, so the window never has to run a loop of its own inside a rule,
-// and timers run in between exactly as they would while a box is open.
+// Rules that wait.
+//
+// How a turn flows. Every input reaches the rules as an event through Board::handle(): a key,
+// a click, a timer, a box answered, a command. The board decides whether it counts and, if it
+// does, starts the rule it calls for as a Task in its TaskGroup and logs the event. The rule
+// runs at once, up to its end or up to its first box: a rule that shows a box is a coroutine
+// that co_awaits the answer (Context::ask), so handle() returns while the box is open, the
+// window shows the state and the box, and the next events arrive as they would while a box is
+// open: timers fire, the pig runs, other boxes open on top. The answer is one more event
+// (BoxAnswered); it resumes the rule where it stopped, inside that event's handle(). A move,
+// say: a digit key locks the keyboard and starts handleKey(), which moves the player, sets off
+// the mines (a box each), rams (the kill's boxes), and passes the turn: the pause timer starts
+// and the keyboard stays locked; its tick begins the next player's turn and frees the keys.
+//
+// What may change across a wait. Anything the rules keep: while a rule waits on a box, the
+// events in between run other rules. A real-time pig may wound or kill players, hand the turn
+// on or end the race; the watchdog may free the keyboard; another box may be answered first.
+// So a rule reads the state again after every co_await instead of trusting what it read
+// before: whose turn it is (race.current), who is alive, whether a shell or a pig is still
+// there. References into the race's vectors stay valid (players are never added or removed);
+// values copied before the wait may be stale. Nothing of the window may be touched from a rule:
+// it reaches the outside only through the host.
+//
+// How a rule ends a race. It calls Context::endRace(), which closes the board (its timers stop,
+// its boxes are forgotten, the host closes the window), and co_awaits what it returns: Forever,
+// which never resumes. Nothing after it runs, in that rule or in the rules that awaited it;
+// the suspended coroutines are destroyed with the board. After that the board refuses every
+// event, so no rule ever runs on a finished race.
+//
+// Two patterns that GCC 12 miscompiles without a word are kept out by scripts/check-coroutines.sh
+// (a test in both builds): a co_await in the condition of an if or a while, and a braced
+// temporary inside a co_await expression. Await into a local first.
 namespace game {
 
 class TaskGroup;

@@ -381,7 +381,7 @@ void App::exitSequence()
 
 game::Task<> App::confirmExit()
 {
-    // A named box: g++ 12 destroys a braced temporary inside a co_await expression twice.
+    // A named box, not a braced temporary in the co_await (see game/task.h).
     game::Box question{game::Icon::Information,
                        "Вы уверены, что хотите выйти из игры Жмякалки 2000 Бузилки?",
                        game::Buttons::YesNo, game::kAppTitle};
