@@ -92,7 +92,7 @@ Task<> Board::prepare()
 {
     s_.lockedTicks = 0;
     race_.keyboard = Keyboard::Locked;
-    s_.panelPlayer = race_.current;
+    refreshPanel();
     s_.whitePhaseShown = false;
     s_.drawing.clear(); // the grid and, when on, the field show from here on
     if (race_.placing) {
@@ -119,7 +119,7 @@ void Board::beginRacing()
         drawMarker(i);
     }
     startTimer(Timer::Blink);
-    s_.rosterSelection.reset();
+    refreshRoster();
     showMoveFrame(race_.current);
     race_.keyboard = Keyboard::Free;
     startTimer(Timer::Watchdog);
@@ -144,6 +144,21 @@ void Board::drawMarker(int player)
 void Board::tellTaunt(const std::string& name)
 {
     s_.statusLine = taunt(random_.oneOfEight(), name);
+}
+
+void Board::refreshRoster()
+{
+    s_.rosterSelection.reset(); // the rows it selected are gone
+    s_.view.caption = headCount(race_);
+    s_.view.roster = rosterOf(race_);
+}
+
+void Board::refreshPanel()
+{
+    s_.panelPlayer = race_.current;
+    const Racer& r = race_.currentRacer();
+    s_.view.panelName = r.name;
+    s_.view.panelLives = livesText(r.lives);
 }
 
 void Board::showMoveFrame(int player)

@@ -5,6 +5,7 @@
 #include "race.h"
 #include "random.h"
 #include "task.h"
+#include "view.h"
 
 #include <array>
 #include <coroutine>
@@ -24,6 +25,10 @@ struct BoardState {
     std::string turnLine;
     bool turnLineVisible = true;
     int panelPlayer = 0; // whose name and lives the information panel shows
+    // The caption, the panel and the roster as the rules last refreshed them. The window shows
+    // these, so between the refreshes it lags behind the race: a mine's wounds show at the end
+    // of the move, and a crashed player is still listed while his crash is announced.
+    BoardView view{"Бузилки", "Игрок", "10", {}, false};
 
     std::optional<Point> moveFrame;     // centre of the dotted square of reachable nodes
     std::optional<Point> mineExplosion; // the explosion picture of a mine
@@ -137,6 +142,8 @@ class Board {
     void showMineExplosion(Point at);
     void deadMarkWithCross(Point at, Rgb fill);
     void blink();
+    void refreshRoster(); // the roster and the head-count in the caption
+    void refreshPanel();  // the current player's name and lives
 
     // Announcements
     Task<> announceKill(int killed); // ends the race when one player is left

@@ -79,7 +79,7 @@ Task<> Board::move(int mover, Point key)
         Racer& other = race_.racers[j];
         if (j != mover && other.alive && other.position == target) {
             other.alive = false;
-            s_.rosterSelection.reset();
+            refreshRoster();
             s_.statusLine = other.name + " был заб{ы/и}т...";
             co_await announceKill(j);
         }
@@ -90,7 +90,7 @@ Task<> Board::move(int mover, Point key)
 
 Task<> Board::endOfMove(int mover)
 {
-    s_.rosterSelection.reset();
+    refreshRoster();
     const int alive = race_.aliveCount();
     if (alive == 0) {
         s_.statusLine = "Все забили на игру...";

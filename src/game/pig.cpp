@@ -83,6 +83,7 @@ Task<> Board::pigStep()
         }
         deadMarkWithCross(r.position, s_.drawing.lastFill());
         killed += r.name + "; ";
+        refreshRoster(); // as before every kill's announcement
         co_await announceKill(i);
         if (i == race_.current) {
             // The next player takes over at once, without the pause between turns.
@@ -101,7 +102,7 @@ Task<> Board::pigStep()
 
     race_.pig->exploding = true;
     startTimer(Timer::PigExplosion);
-    s_.rosterSelection.reset();
+    refreshRoster();
     co_await ask(Icon::Information, std::string("Последствия нашествия свина:") + kBlankLine +
                                         "Ранены: " + wounded + kCrLf + "Убиты: " + killed);
     race_.pig.reset();

@@ -38,7 +38,7 @@ Task<> Board::shellStep()
         stopTimer(Timer::Projectile);
         s_.statusLine = "Попадание!!! Игрок продолжает ход...";
         --target.lives;
-        s_.rosterSelection.reset();
+        refreshRoster();
         race_.armed = Weapon::None;
         backToMoving();
         co_await ask(Icon::Exclamation, std::string("Уведомление.") + kCrLf +
@@ -48,6 +48,7 @@ Task<> Board::shellStep()
             target.alive = false;
             s_.drawing.add(
                 Disc{target.position, DiscSize::DeadMark, kShotDeadOutline, s_.drawing.lastFill()});
+            refreshRoster();
             co_await ask(Icon::Exclamation, ".... и забит!");
             co_await announceKill(i);
         }
@@ -88,7 +89,7 @@ Task<> Board::rocketStep()
         }
         s_.statusLine = "Попадание!!! Игрок продолжает ход...";
         target.lives = static_cast<int16_t>(target.lives - 2);
-        s_.rosterSelection.reset();
+        refreshRoster();
         race_.armed = Weapon::None;
         race_.rocket.reset();
         if (!hit) {
@@ -103,6 +104,7 @@ Task<> Board::rocketStep()
             target.alive = false;
             s_.drawing.add(
                 Disc{target.position, DiscSize::DeadMark, kShotDeadOutline, s_.drawing.lastFill()});
+            refreshRoster();
             co_await ask(Icon::Exclamation, "....Он не избежал смертельного чмана !");
             co_await announceKill(i);
         }

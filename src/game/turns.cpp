@@ -157,7 +157,7 @@ void Board::beginTurn()
     stopTimer(Timer::TurnPause);
     const Racer& r = race_.currentRacer();
     s_.turnLine = "Ходит игрок : " + r.name;
-    s_.panelPlayer = race_.current;
+    refreshPanel();
     tellTaunt(r.name);
     race_.keyboard = Keyboard::Free;
     showMoveFrame(race_.current);

@@ -1,17 +1,13 @@
 #include "view.h"
 
+#include "board.h"
 #include "texts.h"
+
+#include <algorithm>
 
 namespace game {
 
 namespace {
-std::string headCount(const Race& race)
-{
-    const int alive = race.aliveCount();
-    return std::string(kAppTitle) + " - число играющих: " + std::to_string(alive) +
-           ", число погибших: " + std::to_string(race.playerCount() - alive);
-}
-
 std::string placementCaption(const Race& race)
 {
     // The first player is asked under one product name and the others under another.
@@ -20,33 +16,47 @@ std::string placementCaption(const Race& race)
 }
 } // namespace
 
+std::string headCount(const Race& race)
+{
+    const int alive = race.aliveCount();
+    return std::string(kAppTitle) + " - число играющих: " + std::to_string(alive) +
+           ", число погибших: " + std::to_string(race.playerCount() - alive);
+}
+
+std::string livesText(int lives)
+{
+    // A rocket takes two lives of a player who has one: he has none, not minus one.
+    return std::to_string(std::max(0, lives));
+}
+
+std::vector<RosterRow> rosterOf(const Race& race)
+{
+    std::vector<RosterRow> rows;
+    for (int i = 0; i < race.playerCount(); ++i) {
+        const Racer& r = race.racers[i];
+        if (r.alive) {
+            rows.push_back({r.name + " (" + livesText(r.lives) + ")", i});
+        }
+    }
+    return rows;
+}
+
 BoardView boardView(const Race& race, const BoardState& state)
 {
-    BoardView v;
+    BoardView v = state.view;
     switch (state.phase) {
     case BoardPhase::Preparing:
-        v.caption = "Бузилки";
-        v.panelName = "Игрок";
-        v.panelLives = "10";
-        return v;
+        break;
     case BoardPhase::Placing:
-        v.caption = state.placementAnnounced ? placementCaption(race) : "Бузилки";
+        if (state.placementAnnounced) {
+            v.caption = placementCaption(race);
+        }
         break;
     case BoardPhase::Racing:
     case BoardPhase::Closed:
-        v.caption = headCount(race);
-        for (int i = 0; i < race.playerCount(); ++i) {
-            const Racer& r = race.racers[i];
-            if (r.alive) {
-                v.roster.push_back({r.name + " (" + std::to_string(r.lives) + ")", i});
-            }
-        }
         v.previewEnabled = state.rosterSelection.has_value();
         break;
     }
-    const Racer& shown = race.racers[state.panelPlayer];
-    v.panelName = shown.name;
-    v.panelLives = std::to_string(shown.lives);
     return v;
 }
 
