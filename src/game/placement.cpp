@@ -18,6 +18,7 @@ Task<> Board::announcePlacement()
     co_await ask(Icon::Information,
                  "Сейчас вам потребуется выбрать позицию игрока: " + race_.currentRacer().name);
     s_.placementAnnounced = true;
+    s_.view.caption = placementCaption(race_);
 }
 
 Task<> Board::movePlacementMarker(Point key)
@@ -79,6 +80,7 @@ Task<> Board::fixPlacement()
     co_await ask(Icon::Information, "Позиция игрока " + previous + " определена." + kBlankLine +
                                         "Сейчас надо будет выбрать позицию игрока: " +
                                         race_.currentRacer().name);
+    s_.view.caption = placementCaption(race_); // once the box is answered
 }
 
 } // namespace game

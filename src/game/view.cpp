@@ -7,14 +7,12 @@
 
 namespace game {
 
-namespace {
 std::string placementCaption(const Race& race)
 {
     // The first player is asked under one product name and the others under another.
     const char* product = race.current == 0 ? "Krelvox Бузилки Сшибайка" : "Krelvox Вжухалки 2000";
     return std::string(product) + " - расположение игрока: " + race.currentRacer().name;
 }
-} // namespace
 
 std::string headCount(const Race& race)
 {
@@ -41,22 +39,11 @@ std::vector<RosterRow> rosterOf(const Race& race)
     return rows;
 }
 
-BoardView boardView(const Race& race, const BoardState& state)
+BoardView boardView(const Race&, const BoardState& state)
 {
     BoardView v = state.view;
-    switch (state.phase) {
-    case BoardPhase::Preparing:
-        break;
-    case BoardPhase::Placing:
-        if (state.placementAnnounced) {
-            v.caption = placementCaption(race);
-        }
-        break;
-    case BoardPhase::Racing:
-    case BoardPhase::Closed:
-        v.previewEnabled = state.rosterSelection.has_value();
-        break;
-    }
+    v.previewEnabled = (state.phase == BoardPhase::Racing || state.phase == BoardPhase::Closed) &&
+                       state.rosterSelection.has_value();
     return v;
 }
 

@@ -32,5 +32,7 @@ BoardView boardView(const Race& race, const BoardState& state);
 std::string headCount(const Race& race);
 std::vector<RosterRow> rosterOf(const Race& race);
 std::string livesText(int lives); // as the roster and the panel write them
+// The caption while the current player chooses his start node.
+std::string placementCaption(const Race& race);
 
 } // namespace game

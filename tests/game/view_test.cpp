@@ -194,6 +194,9 @@ TEST_F(View, ThePlacementCaptionsCarryTwoProductNames)
         "Бузилки", // while the announcement is read
         "Бузилки",
         "Krelvox Бузилки Сшибайка - расположение игрока: Аня",
+        // while "Позиция игрока Аня определена." waits, then once it is answered
+        "Krelvox Бузилки Сшибайка - расположение игрока: Аня",
+        "Krelvox Вжухалки 2000 - расположение игрока: Боря",
         "Krelvox Вжухалки 2000 - расположение игрока: Боря",
         "Krelvox Вжухалки 2000 - расположение игрока: Вера",
     };
@@ -206,6 +209,8 @@ TEST_F(View, ThePlacementCaptionsCarryTwoProductNames)
     for (int player = 0; player < 2; ++player) {
         key('3');
         key(kEnter);
+        EXPECT_EQ(topBox().text.rfind("Позиция игрока ", 0), 0u) << topBox().text;
+        captions.push_back(view().caption);
         answer();
         captions.push_back(view().caption);
     }
