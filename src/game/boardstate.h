@@ -3,6 +3,7 @@
 #include "drawing.h"
 #include "event.h"
 #include "host.h"
+#include "view.h"
 
 #include <array>
 #include <optional>
@@ -26,6 +27,10 @@ struct BoardState {
     std::string turnLine;
     bool turnLineVisible = true;
     int panelPlayer = 0; // whose name and lives the information panel shows
+    // The caption, the panel and the roster as the rules last refreshed them. The window shows
+    // these, so between the refreshes it lags behind the race: a mine's wounds show at the end
+    // of the move, and a crashed player is still listed while his crash is announced.
+    BoardView view{"Бузилки", "Игрок", "10", {}, false};
 
     std::optional<Point> moveFrame;     // centre of the dotted square of reachable nodes
     std::optional<Point> mineExplosion; // the explosion picture of a mine

@@ -53,7 +53,7 @@ template <typename E> int64_t as(E e)
 static_assert(sizeof(RaceSettings) == 88, "add the new setting to the digest");
 static_assert(sizeof(Racer) == 88, "add the new field of the racer to the digest");
 static_assert(sizeof(Race) == 216, "add the new field of the race to the digest");
-static_assert(sizeof(BoardState) == 216, "add the new field of the board's state to the digest");
+static_assert(sizeof(BoardState) == 344, "add the new field of the board's state to the digest");
 
 void add(Hasher& h, const Race& race)
 {
@@ -107,7 +107,12 @@ void add(Hasher& h, const Mark& mark)
 void add(Hasher& h, const BoardState& s)
 {
     h << as(s.phase) << s.statusLine << s.turnLine << s.turnLineVisible << s.panelPlayer
-      << s.moveFrame << s.mineExplosion << s.placementMarker << s.placementMarkerShown
+      << s.view.caption << s.view.panelName << s.view.panelLives << s.view.previewEnabled
+      << as(s.view.roster.size());
+    for (const RosterRow& row : s.view.roster) {
+        h << row.text << row.player;
+    }
+    h << s.moveFrame << s.mineExplosion << s.placementMarker << s.placementMarkerShown
       << s.placementAnnounced << s.whitePhaseShown << s.lockedTicks << s.rosterSelection
       << s.weaponControlsEnabled << s.preview << s.weaponWindowShown << s.held;
     h << s.computerChoice.has_value();

@@ -1,16 +1,12 @@
 #include "view.h"
 
+#include "boardstate.h"
+#include "race.h"
 #include "texts.h"
 
-namespace game {
+#include <algorithm>
 
-namespace {
-std::string headCount(const Race& race)
-{
-    const int alive = race.aliveCount();
-    return std::string(kAppTitle) + " - число играющих: " + std::to_string(alive) +
-           ", число погибших: " + std::to_string(race.playerCount() - alive);
-}
+namespace game {
 
 std::string placementCaption(const Race& race)
 {
@@ -18,35 +14,37 @@ std::string placementCaption(const Race& race)
     const char* product = race.current == 0 ? "Krelvox Бузилки Сшибайка" : "Krelvox Вжухалки 2000";
     return std::string(product) + " - расположение игрока: " + race.currentRacer().name;
 }
-} // namespace
 
-BoardView boardView(const Race& race, const BoardState& state)
+std::string headCount(const Race& race)
 {
-    BoardView v;
-    switch (state.phase) {
-    case BoardPhase::Preparing:
-        v.caption = "Бузилки";
-        v.panelName = "Игрок";
-        v.panelLives = "10";
-        return v;
-    case BoardPhase::Placing:
-        v.caption = state.placementAnnounced ? placementCaption(race) : "Бузилки";
-        break;
-    case BoardPhase::Racing:
-    case BoardPhase::Closed:
-        v.caption = headCount(race);
-        for (int i = 0; i < race.playerCount(); ++i) {
-            const Racer& r = race.racers[i];
-            if (r.alive) {
-                v.roster.push_back({r.name + " (" + std::to_string(r.lives) + ")", i});
-            }
+    const int alive = race.aliveCount();
+    return std::string(kAppTitle) + " - число играющих: " + std::to_string(alive) +
+           ", число погибших: " + std::to_string(race.playerCount() - alive);
+}
+
+std::string livesText(int lives)
+{
+    // A rocket takes two lives of a player who has one: he has none, not minus one.
+    return std::to_string(std::max(0, lives));
+}
+
+std::vector<RosterRow> rosterOf(const Race& race)
+{
+    std::vector<RosterRow> rows;
+    for (int i = 0; i < race.playerCount(); ++i) {
+        const Racer& r = race.racers[i];
+        if (r.alive) {
+            rows.push_back({r.name + " (" + livesText(r.lives) + ")", i});
         }
-        v.previewEnabled = state.rosterSelection.has_value();
-        break;
     }
-    const Racer& shown = race.racers[state.panelPlayer];
-    v.panelName = shown.name;
-    v.panelLives = std::to_string(shown.lives);
+    return rows;
+}
+
+BoardView boardView(const Race&, const BoardState& state)
+{
+    BoardView v = state.view;
+    v.previewEnabled = (state.phase == BoardPhase::Racing || state.phase == BoardPhase::Closed) &&
+                       state.rosterSelection.has_value();
     return v;
 }
 

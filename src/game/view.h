@@ -1,12 +1,12 @@
 #pragma once
 
-#include "boardstate.h"
-#include "race.h"
-
 #include <string>
 #include <vector>
 
 namespace game {
+
+struct Race;
+struct BoardState;
 
 struct RosterRow {
     std::string text; // "Name (lives)"
@@ -14,7 +14,7 @@ struct RosterRow {
     friend bool operator==(const RosterRow&, const RosterRow&) = default;
 };
 
-// What the board window's caption, information panel and roster show, made from the state.
+// What the board window's caption, information panel and roster show.
 struct BoardView {
     std::string caption;
     std::string panelName;
@@ -24,6 +24,15 @@ struct BoardView {
     friend bool operator==(const BoardView&, const BoardView&) = default;
 };
 
+// The view as the rules last refreshed it, with the preview button as the roster's selection
+// says now.
 BoardView boardView(const Race& race, const BoardState& state);
+
+// The head-count caption and the roster of the living players, as the race stands.
+std::string headCount(const Race& race);
+std::vector<RosterRow> rosterOf(const Race& race);
+std::string livesText(int lives); // as the roster and the panel write them
+// The caption while the current player chooses his start node.
+std::string placementCaption(const Race& race);
 
 } // namespace game

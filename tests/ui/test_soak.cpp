@@ -585,8 +585,18 @@ class SoakTest : public ProgramTest {
             if (window.windowTitle() != QString::fromStdString(v.caption)) {
                 breakRule("the caption is not the rules' caption");
             }
-            if (static_cast<int>(v.roster.size()) != r.aliveCount()) {
+            // Under a box the roster may lag (a crash is listed at the end of the move); once
+            // the rules wait for nobody it lists the living.
+            if (quiet && static_cast<int>(v.roster.size()) != r.aliveCount()) {
                 breakRule("the roster does not list the living players");
+            }
+            for (const game::RosterRow& row : v.roster) {
+                if (row.text.find("(-") != std::string::npos) {
+                    breakRule("the roster shows a count below nothing: " + row.text);
+                }
+            }
+            if (v.panelLives.find('-') != std::string::npos) {
+                breakRule("the panel shows a count below nothing: " + v.panelLives);
             }
             auto* roster = findByText<QListWidget>(w.window, QStringLiteral("Игроки"));
             if (!roster || roster->count() != static_cast<int>(v.roster.size())) {

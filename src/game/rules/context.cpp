@@ -1,5 +1,7 @@
 #include "context.h"
 
+#include "game/view.h"
+
 namespace game::rules {
 
 Boxes::Awaiter Context::ask(Icon icon, std::string text, Buttons buttons, std::string title)
@@ -50,6 +52,21 @@ void Context::close()
     }
     boxes.forgetAll();
     host.closeBoardWindow();
+}
+
+void refreshRoster(Context& c)
+{
+    c.shown.rosterSelection.reset();
+    c.shown.view.caption = headCount(c.race);
+    c.shown.view.roster = rosterOf(c.race);
+}
+
+void refreshPanel(Context& c)
+{
+    c.shown.panelPlayer = c.race.current;
+    const Racer& r = c.race.currentRacer();
+    c.shown.view.panelName = r.name;
+    c.shown.view.panelLives = livesText(r.lives);
 }
 
 bool Context::computerTakesPart() const

@@ -43,6 +43,12 @@ struct Context {
     bool humanPlays() const; // a human player is alive
 };
 
+// The roster and the head-count in the caption, as the race stands now; the roster's selection
+// goes with the rows it selected.
+void refreshRoster(Context& c);
+// The information panel: the current player's name and lives.
+void refreshPanel(Context& c);
+
 // Coroutines take their arguments by value: a reference would not outlive the caller.
 Task<> tell(Context& c, Icon icon, std::string text, std::string title = {});
 

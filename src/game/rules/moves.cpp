@@ -10,7 +10,7 @@ namespace {
 Task<> endOfMove(Context& c, int mover)
 {
     Race& race = c.race;
-    c.shown.rosterSelection.reset();
+    refreshRoster(c);
     const int alive = race.aliveCount();
     if (alive == 0) {
         c.shown.statusLine = "Все забили на игру...";
@@ -75,7 +75,7 @@ Task<> move(Context& c, int mover, Point key)
         Racer& other = race.racers[j];
         if (j != mover && other.alive && other.position == target) {
             other.alive = false;
-            c.shown.rosterSelection.reset();
+            refreshRoster(c);
             c.shown.statusLine = other.name + " был заб{ы/и}т...";
             co_await announceKill(c, j);
         }

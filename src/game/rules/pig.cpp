@@ -87,6 +87,7 @@ Task<> pigStep(Context& c)
         }
         deadMarkWithCross(c, r.position, c.shown.drawing.lastFill());
         killed += r.name + "; ";
+        refreshRoster(c); // as before every kill's announcement
         co_await announceKill(c, i);
         if (i == race.current) {
             // The next player takes over at once, without the pause between turns.
@@ -105,7 +106,7 @@ Task<> pigStep(Context& c)
 
     race.pig->exploding = true;
     c.startTimer(Timer::PigExplosion);
-    c.shown.rosterSelection.reset();
+    refreshRoster(c);
     co_await c.ask(Icon::Information, std::string("Последствия нашествия свина:") + kBlankLine +
                                           "Ранены: " + wounded + kCrLf + "Убиты: " + killed);
     race.pig.reset();

@@ -1,6 +1,7 @@
 #include "placement.h"
 
 #include "game/texts.h"
+#include "game/view.h"
 #include "markers.h"
 #include "turns.h"
 
@@ -18,6 +19,7 @@ Task<> announcePlacement(Context& c)
     co_await c.ask(Icon::Information,
                    "Сейчас вам потребуется выбрать позицию игрока: " + c.race.currentRacer().name);
     c.shown.placementAnnounced = true;
+    c.shown.view.caption = placementCaption(c.race);
 }
 
 Task<> movePlacementMarker(Context& c, Point key)
@@ -64,6 +66,7 @@ Task<> fixPlacement(Context& c)
     co_await c.ask(Icon::Information,
                    "Позиция игрока " + previous + " определена." + kBlankLine +
                        "Сейчас надо будет выбрать позицию игрока: " + race.currentRacer().name);
+    c.shown.view.caption = placementCaption(race); // once the box is answered
 }
 
 } // namespace game::rules

@@ -35,7 +35,7 @@ Task<> shellStep(Context& c)
         c.stopTimer(Timer::Projectile);
         c.shown.statusLine = "Попадание!!! Игрок продолжает ход...";
         --target.lives;
-        c.shown.rosterSelection.reset();
+        refreshRoster(c);
         race.armed = Weapon::None;
         backToMoving(c);
         co_await c.ask(Icon::Exclamation, std::string("Уведомление.") + kCrLf +
@@ -44,6 +44,7 @@ Task<> shellStep(Context& c)
         if (target.lives == 0 && target.alive) {
             target.alive = false;
             shotDeadMark(c, target.position);
+            refreshRoster(c);
             co_await c.ask(Icon::Exclamation, ".... и забит!");
             co_await announceKill(c, i);
         }
@@ -79,7 +80,7 @@ Task<> rocketStep(Context& c)
         }
         c.shown.statusLine = "Попадание!!! Игрок продолжает ход...";
         target.lives = static_cast<int16_t>(target.lives - 2);
-        c.shown.rosterSelection.reset();
+        refreshRoster(c);
         race.armed = Weapon::None;
         race.rocket.reset();
         if (!hit) {
@@ -94,6 +95,7 @@ Task<> rocketStep(Context& c)
         if (target.lives <= 0 && target.alive) {
             target.alive = false;
             shotDeadMark(c, target.position);
+            refreshRoster(c);
             co_await c.ask(Icon::Exclamation, "....Он не избежал смертельного чмана !");
             co_await announceKill(c, i);
         }

@@ -32,7 +32,7 @@ void beginRacing(Context& c)
         drawMarker(c, i);
     }
     c.startTimer(Timer::Blink);
-    c.shown.rosterSelection.reset();
+    refreshRoster(c);
     showMoveFrame(c, race.current);
     race.keyboard = Keyboard::Free;
     c.startTimer(Timer::Watchdog);
@@ -91,7 +91,7 @@ Task<> prepare(Context& c)
 {
     c.shown.lockedTicks = 0;
     c.race.keyboard = Keyboard::Locked;
-    c.shown.panelPlayer = c.race.current;
+    refreshPanel(c);
     c.shown.whitePhaseShown = false;
     c.shown.drawing.clear(); // the grid and, when on, the field show from here on
     if (c.race.placing) {
@@ -194,7 +194,7 @@ void beginTurn(Context& c)
     c.stopTimer(Timer::TurnPause);
     const Racer& r = c.race.currentRacer();
     c.shown.turnLine = "Ходит игрок : " + r.name;
-    c.shown.panelPlayer = c.race.current;
+    refreshPanel(c);
     tellTaunt(c, r.name);
     c.race.keyboard = Keyboard::Free;
     showMoveFrame(c, c.race.current);
