@@ -141,22 +141,55 @@ TEST_F(SaveLoadWindows, OneWindowCaptionedForWhatItWasLastShownFor)
 TEST_F(SaveLoadWindows, ANameMeansAFileFromTheCurrentFolderWithTheGamesExtension)
 {
     const QDir here = QDir::current();
+    writeBytes(QStringLiteral("half"), "[Save]\r\n");
+    ASSERT_TRUE(here.mkdir(QStringLiteral("folder")));
     const struct {
-        QString typed, file;
+        QString typed, saved, loaded;
     } cases[] = {
-        {QStringLiteral("race"), here.filePath(QStringLiteral("race.buz"))},
-        {QStringLiteral("  race  "), here.filePath(QStringLiteral("race.buz"))},
-        {QStringLiteral("race.buz"), here.filePath(QStringLiteral("race.buz"))},
-        {QStringLiteral("race.sav"), here.filePath(QStringLiteral("race.sav"))},
-        {QStringLiteral("гонка 1"), here.filePath(QStringLiteral("гонка 1.buz"))},
-        {QStringLiteral("sub/race"), here.filePath(QStringLiteral("sub/race.buz"))},
-        {QStringLiteral("old.v2/race"), here.filePath(QStringLiteral("old.v2/race.buz"))},
-        {QStringLiteral("/tmp/race"), QStringLiteral("/tmp/race.buz")},
-        {QStringLiteral("/tmp/race.txt"), QStringLiteral("/tmp/race.txt")},
+        {QStringLiteral("race"), here.filePath(QStringLiteral("race.buz")),
+         here.filePath(QStringLiteral("race.buz"))},
+        {QStringLiteral("  race  "), here.filePath(QStringLiteral("race.buz")),
+         here.filePath(QStringLiteral("race.buz"))},
+        {QStringLiteral("race.buz"), here.filePath(QStringLiteral("race.buz")),
+         here.filePath(QStringLiteral("race.buz"))},
+        {QStringLiteral("race.sav"), here.filePath(QStringLiteral("race.sav")),
+         here.filePath(QStringLiteral("race.sav"))},
+        {QStringLiteral("гонка 1"), here.filePath(QStringLiteral("гонка 1.buz")),
+         here.filePath(QStringLiteral("гонка 1.buz"))},
+        {QStringLiteral("sub/race"), here.filePath(QStringLiteral("sub/race.buz")),
+         here.filePath(QStringLiteral("sub/race.buz"))},
+        {QStringLiteral("old.v2/race"), here.filePath(QStringLiteral("old.v2/race.buz")),
+         here.filePath(QStringLiteral("old.v2/race.buz"))},
+        {QStringLiteral("/tmp/race"), QStringLiteral("/tmp/race.buz"),
+         QStringLiteral("/tmp/race.buz")},
+        {QStringLiteral("/tmp/race.txt"), QStringLiteral("/tmp/race.txt"),
+         QStringLiteral("/tmp/race.txt")},
+        // A file without the extension is loaded as it is named; a save still gets it.
+        {QStringLiteral("half"), here.filePath(QStringLiteral("half.buz")),
+         here.filePath(QStringLiteral("half"))},
+        {QStringLiteral(" half "), here.filePath(QStringLiteral("half.buz")),
+         here.filePath(QStringLiteral("half"))},
+        {QStringLiteral("folder"), here.filePath(QStringLiteral("folder.buz")),
+         here.filePath(QStringLiteral("folder.buz"))},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ui::SaveLoadWindow::fileFor(c.typed), c.file) << c.typed.toStdString();
+        EXPECT_EQ(ui::SaveLoadWindow::fileFor(c.typed, true), c.saved) << c.typed.toStdString();
+        EXPECT_EQ(ui::SaveLoadWindow::fileFor(c.typed, false), c.loaded) << c.typed.toStdString();
     }
+}
+
+TEST_F(SaveLoadWindows, ASaveNamedWithoutTheExtensionIsLoaded)
+{
+    game::Race saved = raceUnderWay();
+    saved.racers[1].name = "Без расширения";
+    writeSave(QStringLiteral("half"), saved);
+    start();
+    findByText<QPushButton>(&dialog(), kLoadItem)->click();
+    choose(QStringLiteral("half"));
+    ASSERT_TRUE(windowGone()) << boxes_.texts().join(QStringLiteral(" | ")).toStdString();
+    ASSERT_NE(board(), nullptr);
+    EXPECT_EQ(board()->board().race().racers, saved.racers);
+    EXPECT_TRUE(boxes_.seen().empty()) << boxes_.texts().join(QStringLiteral(" | ")).toStdString();
 }
 
 TEST_F(SaveLoadWindows, ARaceSavedFromTheBoardGoesOnWhereItWas)
@@ -261,7 +294,7 @@ TEST_F(SaveLoadWindows, AFailedWriteSaysWhyAndLosesNothing)
         ASSERT_EQ(boxes_.seen().size(), 1u) << boxes_.texts().join('|').toStdString();
         const BoxAnswerer::Seen& error = boxes_.seen().back();
         EXPECT_EQ(error.icon, QMessageBox::Critical);
-        const QString file = ui::SaveLoadWindow::fileFor(name);
+        const QString file = ui::SaveLoadWindow::fileFor(name, true);
         EXPECT_TRUE(error.text.contains(file)) << error.text.toStdString();
         EXPECT_GT(error.text.size(), file.size() + 10)
             << "no reason given: " << error.text.toStdString();
@@ -387,7 +420,7 @@ TEST_F(SaveLoadWindows, AFileThatIsNoSaveIsRefusedAndNothingChanges)
                 << boxes_.texts().join(QStringLiteral(" | ")).toStdString();
             const BoxAnswerer::Seen& error = boxes_.seen().front();
             EXPECT_EQ(error.icon, QMessageBox::Critical);
-            const QString file = ui::SaveLoadWindow::fileFor(name);
+            const QString file = ui::SaveLoadWindow::fileFor(name, false);
             EXPECT_TRUE(error.text.contains(file)) << error.text.toStdString();
             EXPECT_GT(error.text.size(), file.size() + 10) << error.text.toStdString();
             ASSERT_NE(window(), nullptr);

@@ -72,13 +72,15 @@ void SaveLoadWindow::showForLoad(const QString& name)
     name_->setText(name);
 }
 
-QString SaveLoadWindow::fileFor(const QString& typed)
+QString SaveLoadWindow::fileFor(const QString& typed, bool saving)
 {
-    QString name = typed.trimmed();
-    if (QFileInfo(name).suffix().isEmpty()) {
-        name += QLatin1String(kExtension);
+    const QString name = QDir::current().absoluteFilePath(typed.trimmed());
+    const QFileInfo asTyped(name);
+    // A folder of that name is no save: the name then means the file with the extension.
+    if (!asTyped.suffix().isEmpty() || (!saving && asTyped.exists() && !asTyped.isDir())) {
+        return name;
     }
-    return QDir::current().absoluteFilePath(name);
+    return name + QLatin1String(kExtension);
 }
 
 void SaveLoadWindow::browse()
@@ -104,7 +106,7 @@ void SaveLoadWindow::accept()
         name_->setFocus();
         return;
     }
-    emit chosen(fileFor(name_->text()));
+    emit chosen(fileFor(name_->text(), saving_));
 }
 
 } // namespace ui
