@@ -235,12 +235,18 @@ TEST_F(SaveLoadWindows, ARaceSavedFromTheBoardGoesOnWhereItWas)
     save->trigger();
     ASSERT_NE(window(), nullptr);
     EXPECT_EQ(nameBox()->text(), QStringLiteral("half.buz"));
+    // Selected whole, so that a new name typed replaces it.
+    EXPECT_EQ(nameBox()->selectedText(), QStringLiteral("half.buz"));
+    EXPECT_EQ(window()->focusWidget(), nameBox());
+    QTest::keyClicks(nameBox(), "other");
+    EXPECT_EQ(nameBox()->text(), QStringLiteral("other"));
     button(QStringLiteral("Отмена"))->click();
     ASSERT_TRUE(windowGone());
     EXPECT_TRUE(b->isEnabled());
     findAction(b, kLoadItem)->trigger(); // the default answer is Yes
     ASSERT_TRUE(waitUntil([&] { return window() != nullptr; }));
     EXPECT_EQ(nameBox()->text(), QStringLiteral("half.buz"));
+    EXPECT_EQ(nameBox()->selectedText(), QStringLiteral("half.buz"));
     window()->close();
     ASSERT_TRUE(windowGone());
     EXPECT_TRUE(b->isEnabled());

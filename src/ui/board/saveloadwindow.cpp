@@ -59,7 +59,7 @@ void SaveLoadWindow::showForSave(const QString& name)
     loadLabel_->hide();
     saveLabel_->show();
     ok_->setText(QStringLiteral("Сохранить"));
-    name_->setText(name);
+    offer(name);
 }
 
 void SaveLoadWindow::showForLoad(const QString& name)
@@ -69,7 +69,15 @@ void SaveLoadWindow::showForLoad(const QString& name)
     saveLabel_->hide();
     loadLabel_->show();
     ok_->setText(QStringLiteral("Загрузить"));
+    offer(name);
+}
+
+void SaveLoadWindow::offer(const QString& name)
+{
+    // Selected whole: a name typed replaces it, End or a click keeps it to be edited.
     name_->setText(name);
+    name_->selectAll();
+    name_->setFocus();
 }
 
 QString SaveLoadWindow::fileFor(const QString& typed, bool saving)

@@ -32,6 +32,7 @@ class SaveLoadWindow : public ToolWindow {
     void chosen(const QString& path);
 
   private:
+    void offer(const QString& name); // the name box as the window opens
     void browse();
     void accept() override;
 
