@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/cp1251.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -17,7 +19,6 @@ namespace files {
 
 inline constexpr int kMinPlayers = 2;
 inline constexpr int kMaxPlayers = 8;
-inline constexpr int kNameLength = 20; // the name boxes hold this many characters
 
 struct Settings {
     int playerCount = kMinPlayers;               // 2..8

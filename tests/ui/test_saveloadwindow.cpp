@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
@@ -464,6 +465,52 @@ TEST_F(SaveLoadWindows, AFileThatIsNoSaveIsRefusedAndNothingChanges)
     ASSERT_TRUE(windowGone());
     EXPECT_TRUE(b->isEnabled());
     EXPECT_FALSE(dialog().isVisible());
+}
+
+// A name from a file keeps to what the name boxes take; lives and stocks no race comes to are
+// refused, with the file and the value named.
+TEST_F(SaveLoadWindows, NamesLivesAndStocksOfASaveKeepToWhatARaceCanHold)
+{
+    const QString head = QStringLiteral("[Save]\r\nMW=29\r\nMH=19\r\nNUM=2\r\nCurg=1\r\n");
+    const QString players = QStringLiteral("N1A=1\r\nN2=Петя\r\nN2A=1\r\nN1CX=2100\r\nN1CY=0\r\n"
+                                           "N2CX=8700\r\nN2CY=5700\r\nN1.moved=1\r\n");
+    writeBytes(QStringLiteral("long.buz"),
+               files::toCp1251(head + QStringLiteral("N1=") + QString(30000, QChar(0x0416)) +
+                               QStringLiteral("\r\n") + players));
+    writeBytes(QStringLiteral("nolives.buz"),
+               files::toCp1251(head + QStringLiteral("N1=Вася\r\n") + players +
+                               QStringLiteral("N1.lives=0\r\n")));
+    writeBytes(QStringLiteral("stocks.buz"),
+               files::toCp1251(head + QStringLiteral("N1=Вася\r\n") + players +
+                               QStringLiteral("N2.rockets=-3\r\n")));
+    start();
+    findByText<QPushButton>(&dialog(), kLoadItem)->click();
+    for (const auto& [name, why] :
+         {std::pair{QStringLiteral("nolives"), QStringLiteral("значение N1.lives=0 невозможно")},
+          std::pair{QStringLiteral("stocks"),
+                    QStringLiteral("значение N2.rockets=-3 невозможно")}}) {
+        SCOPED_TRACE(name.toStdString());
+        boxes_.clear();
+        choose(name);
+        ASSERT_TRUE(waitUntil([&] { return !boxes_.seen().empty(); }));
+        const BoxAnswerer::Seen& error = boxes_.seen().front();
+        EXPECT_EQ(error.icon, QMessageBox::Critical);
+        EXPECT_TRUE(error.text.contains(path(name + QStringLiteral(".buz"))))
+            << error.text.toStdString();
+        EXPECT_TRUE(error.text.contains(why)) << error.text.toStdString();
+        EXPECT_EQ(board(), nullptr);
+        ASSERT_NE(window(), nullptr);
+    }
+
+    choose(QStringLiteral("long"));
+    ASSERT_TRUE(windowGone());
+    ASSERT_NE(board(), nullptr);
+    const QString cut(20, QChar(0x0416));
+    EXPECT_EQ(QString::fromStdString(board()->board().race().racers[0].name), cut);
+    auto* roster = findByText<QListWidget>(board(), QStringLiteral("Игроки"));
+    ASSERT_NE(roster, nullptr);
+    ASSERT_GE(roster->count(), 1);
+    EXPECT_EQ(roster->item(0)->text(), cut + QStringLiteral(" (10)"));
 }
 
 TEST_F(SaveLoadWindows, LoadingDuringARaceAsksFirstAndThenReplacesIt)
