@@ -137,8 +137,8 @@ TEST(RaceSave, EverythingWrittenIsReadBack)
         player(" Вася = друг ", {INT32_MIN, INT32_MAX}, {INT32_MAX, INT32_MIN}));
     SavedPlayer& third = limits.players.back();
     third.alive = false;
-    third.lives = INT16_MIN;
-    third.rockets = INT16_MAX;
+    third.lives = INT16_MIN; // a dead player may have lost more than he had
+    third.rockets = files::kStartRockets;
     third.mines[0] = files::Place{INT32_MAX, INT32_MIN};
     limits.players.push_back(player("", {0, 0}));
 
@@ -161,7 +161,9 @@ TEST(RaceSave, TheWidestRaceWeWriteIsFarBelowTheSizeRefused)
     SavedPlayer p = widest.players[0];
     p.name = QString(20, QChar(0x0416)); // as long as a name box allows
     p.position = p.velocity = {INT32_MIN, INT32_MIN};
-    p.lives = p.shells = p.minesLeft = p.pigs = p.rockets = INT16_MIN;
+    p.alive = false; // a dead player's lives are the widest a save may hold
+    p.lives = INT16_MIN;
+    p.shells = p.minesLeft = p.pigs = p.rockets = 0;
     p.mines = {files::Place{INT32_MIN, INT32_MIN}, files::Place{INT32_MIN, INT32_MIN}};
     widest.players.assign(8, p);
     const QByteArray bytes = encoded(files::raceSaveText(widest));
