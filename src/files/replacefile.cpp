@@ -153,6 +153,12 @@ std::optional<QString> replaceFile(const QString& path, const QByteArray& bytes)
     if (info.isDir()) {
         return QStringLiteral("на месте файла находится папка");
     }
+    // The rename would put a plain file where a device or a pipe was (a link to one is
+    // followed): only plain files are ever replaced.
+    if (info.exists() && !info.isFile()) {
+        return QStringLiteral("это не обычный файл, а устройство, канал или ссылка на них; "
+                              "записывать в него игра не будет");
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         // A folder closed for writing may still hold a file that is open to us.

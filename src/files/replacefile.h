@@ -8,7 +8,8 @@
 namespace files {
 
 // Makes bytes the whole contents of the file at path. nullopt on success, else the reason in
-// Russian, without the file's name.
+// Russian, without the file's name. Only a plain file is replaced, or a new one made: a folder,
+// a device, a pipe or a link to one of them is refused.
 //
 // Where the folder allows it, the file is replaced at once: a temporary file beside it, then a
 // rename, so a failure leaves the old file as it was. In a folder where no file can be created

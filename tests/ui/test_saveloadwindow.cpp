@@ -19,6 +19,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 const QString kSaveItem = QStringLiteral("Сохранить гонку...");
@@ -289,10 +292,15 @@ TEST_F(SaveLoadWindows, AFailedWriteSaysWhyAndLosesNothing)
     const game::Race before = b->board().race();
     ASSERT_TRUE(QDir::current().mkdir(QStringLiteral("taken.buz")));
     writeBytes(QStringLiteral("kept.buz"), "kept");
+    const QByteArray pipe = QFile::encodeName(path(QStringLiteral("pipe.buz")));
+    ASSERT_EQ(mkfifo(pipe.constData(), 0600), 0);
+    ASSERT_EQ(symlink("pipe.buz", QFile::encodeName(path(QStringLiteral("link.buz"))).constData()),
+              0);
     findAction(b, kSaveItem)->trigger();
 
-    // A folder that does not exist; a name that is a folder already.
-    for (const QString& name : {QStringLiteral("no/such/folder/race"), QStringLiteral("taken")}) {
+    // A folder that does not exist; a name that is a folder already; a pipe, and a link to it.
+    for (const QString& name : {QStringLiteral("no/such/folder/race"), QStringLiteral("taken"),
+                                QStringLiteral("pipe"), QStringLiteral("link")}) {
         SCOPED_TRACE(name.toStdString());
         boxes_.clear();
         choose(name);
@@ -312,8 +320,12 @@ TEST_F(SaveLoadWindows, AFailedWriteSaysWhyAndLosesNothing)
     }
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("no"))));
     EXPECT_TRUE(QFileInfo(path(QStringLiteral("taken.buz"))).isDir());
+    struct stat st {};
+    ASSERT_EQ(stat(pipe.constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "the pipe was replaced";
     EXPECT_EQ(QDir::current().entryList(QDir::Files | QDir::Hidden),
-              (QStringList{QStringLiteral("kept.buz")}));
+              (QStringList{QStringLiteral("kept.buz"), QStringLiteral("link.buz")}));
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral("link.buz"))).isSymLink());
     EXPECT_EQ(fileBytes(path(QStringLiteral("kept.buz"))), QByteArray("kept"));
 
     // The race goes on after all, and the window offers no name that failed.
