@@ -3,12 +3,14 @@
 #include "filehelpers.h"
 #include "files/cp1251.h"
 #include "files/keyvalue.h"
+#include "files/replacefile.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <ostream>
 #include <random>
 #include <sys/stat.h>
@@ -599,4 +601,69 @@ TEST(SaveSettings, AFailedWriteInPlaceKeepsTheOldContent)
     EXPECT_TRUE(error->contains(QStringLiteral("прежнее содержимое сохранено"))) << *error;
     EXPECT_EQ(scratch.read("tolbix.cfg"), kPrevious);
     EXPECT_EQ(scratch.entries(), QStringList{"tolbix.cfg"});
+}
+
+namespace {
+
+int killAfter = -1; // the step of a write in place after which the program is killed
+
+void killAtTheStep(files::InPlaceStep step)
+{
+    if (static_cast<int>(step) == killAfter) {
+        std::raise(SIGKILL);
+    }
+}
+
+} // namespace
+
+// A write in place killed after any of its steps leaves a file that reads as the old settings or
+// the new ones: never the new text followed by the tail of a longer old one, which brought back
+// the seats of the computer that had been turned off.
+TEST(SaveSettings, AWriteInPlaceKilledBetweenItsStepsLeavesTheOldOrTheNewSettings)
+{
+    Settings seats = defaults();
+    seats.playerCount = 8;
+    seats.computer.fill(true);
+    seats.scale = 150;
+    const Settings people = defaults(); // a shorter text: no computer seats, no scale
+    ASSERT_GT(settingsText(seats).size(), settingsText(people).size());
+
+    using files::InPlaceStep;
+    struct Case {
+        const char* what;
+        Settings before, after;
+        InPlaceStep killedAfter;
+        bool newSettings; // the file then reads as `after`, else as `before`
+    };
+    const Case cases[] = {
+        {"shorter, written", seats, people, InPlaceStep::Written, true},
+        {"shorter, cut", seats, people, InPlaceStep::Cut, true},
+        {"longer, room made", people, seats, InPlaceStep::RoomMade, false},
+        {"longer, written", people, seats, InPlaceStep::Written, true},
+        {"longer, cut", people, seats, InPlaceStep::Cut, true},
+    };
+    GTEST_FLAG_SET(death_test_style, "fast");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scratch scratch;
+        const QString path = scratch.write("tolbix.cfg", encoded(settingsText(c.before)));
+        ASSERT_TRUE(QFile::setPermissions(path, kWritableByAll));
+        {
+            ReadOnlyFolder folder(scratch.dir());
+            ASSERT_TRUE(folder.active());
+            killAfter = static_cast<int>(c.killedAfter);
+            files::setInPlaceStepHook(killAtTheStep);
+            EXPECT_EXIT(saveSettings(path, c.after), testing::KilledBySignal(SIGKILL), "");
+            files::setInPlaceStepHook(nullptr);
+        }
+        Settings read;
+        const SettingsLoad outcome = loadSettings(path, read);
+        EXPECT_TRUE(outcome.fileFound);
+        EXPECT_EQ(outcome.error, std::nullopt);
+        EXPECT_EQ(read, c.newSettings ? c.after : c.before);
+        if (c.killedAfter == InPlaceStep::Cut) {
+            EXPECT_EQ(scratch.read("tolbix.cfg"), encoded(settingsText(c.after)));
+        }
+        EXPECT_EQ(scratch.entries(), QStringList{"tolbix.cfg"});
+    }
 }
