@@ -44,6 +44,28 @@ double readSize(const QString& text)
     return files::roundHalfEven(files::readNumber(text.toStdString()));
 }
 
+// The start-up box's text for a settings file that was not read.
+QString settingsNotReadText(const files::SettingsLoad& loaded)
+{
+    QString text = QStringLiteral("Файл настроек %1 не прочитан: %2.\r\n\r\nИгра начинается с "
+                                  "настройками по умолчанию. ")
+                       .arg(kSettingsFile, *loaded.notRead);
+    const QString backup = QFileInfo(files::backupName(kSettingsFile)).fileName();
+    if (!loaded.plainFile) {
+        text += QStringLiteral("Настройки этого запуска сохранены не будут: игра записывает их "
+                               "только в обычный файл.");
+    } else if (backup.isEmpty()) {
+        text += QStringLiteral("Настройки этого запуска сохранены не будут: прежний файл негде "
+                               "сохранить, имена от %1.bak до %1.bak9 заняты.")
+                    .arg(kSettingsFile);
+    } else {
+        text += QStringLiteral("При выходе настройки этого запуска будут записаны в новый файл "
+                               "%1, а прежний файл останется рядом под именем %2.")
+                    .arg(kSettingsFile, backup);
+    }
+    return text;
+}
+
 } // namespace
 
 App::App(game::Random& random) : random_(random) {}
@@ -118,9 +140,16 @@ NewRaceDialog* App::ensureDialog()
     const files::SettingsLoad loaded = files::loadSettings(kSettingsFile, controls);
     d->applySettings(controls);
     d->unsetCursor();
+    // Owned by nobody: the splash may close while it is being read.
     if (loaded.error) {
-        // Owned by nobody: the splash may close while it is being read.
         const game::Box box{game::Icon::Critical, loaded.error->toStdString(), game::Buttons::Ok, {}};
+        settingsError_ = openBox(nullptr, box);
+    } else if (loaded.notRead) {
+        // Said now, and kept in mind for the exit: a file that was not read is never replaced
+        // without keeping it beside the new one.
+        settingsNotRead_ = true;
+        const game::Box box{game::Icon::Exclamation, settingsNotReadText(loaded).toStdString(),
+                            game::Buttons::Ok, game::kAppTitle};
         settingsError_ = openBox(nullptr, box);
     }
     return d;
@@ -383,7 +412,8 @@ void App::saveSettingsAndQuit()
 {
     NewRaceDialog* d = ensureDialog();
     d->setCursor(Qt::WaitCursor);
-    const std::optional<QString> failed = files::saveSettings(kSettingsFile, d->settings());
+    const std::optional<QString> failed =
+        files::saveSettings(kSettingsFile, d->settings(), settingsNotRead_);
     d->unsetCursor();
     // The program ends at once: no other window's closing steps run.
     for (QWidget* w : QApplication::topLevelWidgets()) {

@@ -76,6 +76,7 @@ class App : public QObject {
     QPointer<QWidget> saveLoadOpener_;
     QString lastRaceFile_; // the name last used in the save/load window, while the program runs
     QPointer<QMessageBox> settingsError_; // has no window to go with: the program ends it
+    bool settingsNotRead_ = false;        // a file was there at start-up and was not read
     // The field dialog's choices live for the run of the program.
     game::FieldSettings fieldSettings_{};
     bool realTimePig_ = false;
