@@ -256,8 +256,12 @@ void BoardWindow::buildPanel()
     panel_->installEventFilter(this);
 }
 
-void BoardWindow::begin()
+void BoardWindow::present()
 {
+    if (presented_) {
+        return;
+    }
+    presented_ = true;
     if (const QScreen* s = screen()) {
         // Take the maximised size now: the window manager maximises later, and the board is
         // laid out before that.
@@ -271,6 +275,12 @@ void BoardWindow::begin()
     showMaximized();
     activateWindow();
     setFocus();
+    sync();
+}
+
+void BoardWindow::begin()
+{
+    present();
     board_->start();
     sync();
 }

@@ -38,7 +38,11 @@ class BoardWindow : public QMainWindow, private game::BoardHost {
                 QWidget* parent = nullptr);
     ~BoardWindow() override;
 
-    // Shows the window maximised and hands the board to the players.
+    // Shows the window maximised, the board not yet handed to the players: what the program
+    // has to say about the race comes up over it.
+    void present();
+    // Shows the window as present() does, if it is not shown yet, and hands the board to the
+    // players.
     void begin();
     // The race is left for another one: its rules end and the window goes, as when it closes.
     void leave();
@@ -112,6 +116,7 @@ class BoardWindow : public QMainWindow, private game::BoardHost {
     int shownPanelPlayer_ = -1;
     WinSound sound_;
     bool ended_ = false;
+    bool presented_ = false;
 };
 
 } // namespace ui
