@@ -197,6 +197,11 @@ void App::startRace()
 
 void App::openBoard(game::Race race, double scale)
 {
+    makeBoard(std::move(race), scale)->begin();
+}
+
+BoardWindow* App::makeBoard(game::Race race, double scale)
+{
     if (board_) {
         // A finished race's window, or the race left for a loaded one: the next race gets a
         // new window, and the old one goes without bringing back the dialog. A left race ends
@@ -221,7 +226,7 @@ void App::openBoard(game::Race race, double scale)
     connect(w, &BoardWindow::weaponHelpRequested, this, [this] { openHelp(nullptr); });
     connect(w, &BoardWindow::saveRequested, this, [this, w] { openSaveLoad(w, true); });
     connect(w, &BoardWindow::loadRequested, this, [this] { flows_.start(leaveRaceToLoad()); });
-    w->begin();
+    return w;
 }
 
 void App::openHelp(QWidget* opener)
@@ -360,14 +365,20 @@ game::Task<> App::loadFrom(QString path)
     if (saveLoad_) {
         saveLoad_->close();
     }
-    // A board that does not fit the room is made to fit, and the players are told.
-    QWidget* opener = board_ ? static_cast<QWidget*>(board_) : dialog_.get();
+    // The race left for this one ends here, before anything is said: none of its rules may run
+    // a box any more. The new board is on screen first, and the players are told over it how
+    // it was made to fit the room; then it is theirs.
+    const QPointer<BoardWindow> board = makeBoard(std::move(loaded.race), c.scale);
+    board->present();
     for (const std::string& correction : loaded.corrections) {
         const game::Box told{game::Icon::Information, correction, game::Buttons::Ok,
                              game::kAppTitle};
-        co_await ask(opener, told);
+        co_await ask(board, told);
+        if (!board) {
+            co_return; // closed meanwhile
+        }
     }
-    openBoard(std::move(loaded.race), c.scale);
+    board->begin();
 }
 
 game::Task<> App::leaveRaceToLoad()

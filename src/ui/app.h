@@ -50,6 +50,8 @@ class App : public QObject {
     void finished(); // the exit sequence has run: the program ends
 
   private:
+    // The board window of a race, not yet shown; the race it replaces ends here.
+    BoardWindow* makeBoard(game::Race race, double scale);
     NewRaceDialog* ensureDialog(); // the dialog and the settings file, made once
     void openHelp(QWidget* opener);
     void openAbout(QWidget* opener);

@@ -616,8 +616,9 @@ TEST_F(SaveLoadWindows, ABoardThatDoesNotFitIsCorrectedWithMessagesAtTheDialogsS
         choose(QStringLiteral("wide"));
         ASSERT_TRUE(windowGone());
         ASSERT_TRUE(waitUntil([&] {
-            return board() && board()->board().race().settings.lastColumn == c.lastColumn;
+            return boardBegun() && board()->board().race().settings.lastColumn == c.lastColumn;
         }));
+        ASSERT_GE(boxes_.seen().size(), 2u);
         const std::vector<BoxAnswerer::Seen> told(boxes_.seen().end() - 2, boxes_.seen().end());
         EXPECT_EQ(told[0].text, QString::fromUtf8(game::kTooManyColumns));
         EXPECT_EQ(told[1].text, QString::fromUtf8(game::kTooFewRows));
@@ -630,6 +631,79 @@ TEST_F(SaveLoadWindows, ABoardThatDoesNotFitIsCorrectedWithMessagesAtTheDialogsS
         EXPECT_EQ(race.settings.lastRow, 6);
         EXPECT_EQ(race.racers[1].position, (game::Point{c.lastColumn, 3}));
         EXPECT_DOUBLE_EQ(board()->canvas()->boardGeometry().scale(), c.scale == "200 %" ? 2 : 1);
+    }
+}
+
+// A race left for a save while its shot flies, or while its real-time pig runs: it ends the
+// moment the save is found good, so that nothing of it comes up any more, and the save's board
+// is on screen before the players are told how it was made to fit.
+TEST_F(SaveLoadWindows, ALoadEndsTheRaceItLeavesAtOnceAndTellsItsCorrectionsOverTheNewBoard)
+{
+    game::Race wide = raceUnderWay();
+    wide.settings.lastColumn = 200;
+    wide.settings.lastRow = 3;
+    wide.racers[1].position = {200, 3};
+    writeSave(QStringLiteral("wide.buz"), wide);
+
+    for (const bool pig : {false, true}) {
+        SCOPED_TRACE(pig ? "the real-time pig runs" : "a shot flies");
+        // Шумахер to move; Торпеда, with one life left, stands 14 cells below him.
+        game::Race race = raceUnderWay();
+        race.settings.realTimePig = pig;
+        race.racers[1].position = {9, 14};
+        race.racers[1].lives = 1;
+        race.current = 0;
+        const QPointer<ui::BoardWindow> old = openRace(race);
+        findAction(old, QStringLiteral("Выбрать оружие"))->trigger();
+        ASSERT_NE(old->weaponWindow(), nullptr);
+        findByText<QPushButton>(old->weaponWindow(), pig ? QStringLiteral("Запуск Боевого Свина")
+                                                         : QStringLiteral("Выстрелить из ружья"))
+            ->click();
+        QTest::keyClick(old, '2');
+        const game::Timer flight = pig ? game::Timer::PigStep : game::Timer::Projectile;
+        ASSERT_TRUE(old->timerActive(flight));
+
+        boxes_.clear();
+        findAction(old, kLoadItem)->trigger(); // Yes
+        ASSERT_TRUE(waitUntil([&] { return window() != nullptr; }));
+        ASSERT_TRUE(old->timerActive(flight)) << "the test is too slow for the flight";
+
+        bool oldEnded = false, overTheNewBoard = false, begun = true;
+        boxes_.whileOpen([&] {
+            QMessageBox* box = BoxAnswerer::open();
+            oldEnded = !old || old->board().closed();
+            overTheNewBoard = box && board() && board() != old && board()->isVisible() &&
+                              box->parentWidget() == board();
+            begun = boardBegun();
+            // Had the left race gone on, its shot would hit now and end it, box after box.
+            for (int i = 0; i < 30 && old && old->timerActive(flight); ++i) {
+                old->fireTimer(flight);
+            }
+        });
+        choose(QStringLiteral("wide"));
+        ASSERT_TRUE(waitUntil([&] { return boardBegun() && board() != old; }))
+            << boxes_.texts().join(QStringLiteral(" | ")).toStdString();
+        EXPECT_TRUE(oldEnded) << "the left race still ran while the corrections were told";
+        EXPECT_TRUE(overTheNewBoard) << "the corrections came before the new board";
+        EXPECT_FALSE(begun) << "the new board was the players' before they were told";
+        EXPECT_EQ(boxes_.texts(),
+                  (QStringList{kLeaveQuestion, QString::fromUtf8(game::kTooManyColumns),
+                               QString::fromUtf8(game::kTooFewRows)}));
+        if (old) {
+            for (int t = 0; t < game::kTimerCount; ++t) {
+                EXPECT_FALSE(old->timerActive(static_cast<game::Timer>(t))) << "timer " << t;
+            }
+            EXPECT_EQ(old->board().race().racers[1].lives, 1);
+        }
+        const game::Race& loaded = board()->board().race();
+        EXPECT_EQ(loaded.racers[1].name, "Торпеда");
+        EXPECT_EQ(loaded.racers[1].lives, 10);
+        EXPECT_EQ(loaded.settings.lastRow, 6);
+        EXPECT_TRUE(board()->isVisible());
+        EXPECT_TRUE(board()->isEnabled());
+        EXPECT_FALSE(dialog().isVisible());
+        program_.reset();
+        flushDeletes();
     }
 }
 
