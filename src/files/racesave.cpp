@@ -17,11 +17,15 @@ const QString kSection = QStringLiteral("Save");
 struct PlayerCount {
     const char* suffix;
     std::optional<int16_t> SavedPlayer::*field;
+    int16_t most;     // what a race starts with
+    const char* what; // for the refusal: "<what> от 0 до <most>"
 };
 const PlayerCount kPlayerCounts[] = {
-    {".lives", &SavedPlayer::lives},         {".shells", &SavedPlayer::shells},
-    {".minesleft", &SavedPlayer::minesLeft}, {".pigs", &SavedPlayer::pigs},
-    {".rockets", &SavedPlayer::rockets},
+    {".lives", &SavedPlayer::lives, kStartLives, "жизней"},
+    {".shells", &SavedPlayer::shells, kStartShells, "выстрелов ружья"},
+    {".minesleft", &SavedPlayer::minesLeft, kStartMines, "мин"},
+    {".pigs", &SavedPlayer::pigs, kStartPigs, "Боевых Свинов"},
+    {".rockets", &SavedPlayer::rockets, kStartRockets, "ракет"},
 };
 
 struct PlayerFlag {
@@ -192,12 +196,31 @@ SavedRace readOlderLines(const Reader& r)
                               .arg(i + 1)
                               .arg(playerKey(i))};
         }
+        p.name.truncate(kNameLength); // as the name box keeps it
         p.alive = readNumber(r.value(playerKey(i, "A")).toStdString()) != 0;
         p.position = {r.int32(playerKey(i, "CX")), r.int32(playerKey(i, "CY"))};
         p.velocity = {r.int32(playerKey(i, "CVX")), r.int32(playerKey(i, "CVY"))};
     }
     race.current = r.int16(QStringLiteral("Curg"));
     return race;
+}
+
+// Lives and stocks that no race comes to. A dead player may have lost more lives than he had.
+void checkCount(const PlayerCount& c, const QString& key, const SavedPlayer& p)
+{
+    const std::optional<int16_t> n = p.*c.field;
+    const bool lives = c.field == &SavedPlayer::lives;
+    const int least = !lives ? 0 : p.alive ? 1 : INT16_MIN;
+    if (!n || (*n >= least && *n <= c.most)) {
+        return;
+    }
+    const QString range = least == INT16_MIN ? QStringLiteral("не больше %1").arg(c.most)
+                                             : QStringLiteral("от %1 до %2").arg(least).arg(c.most);
+    throw Refused{
+        QStringLiteral("значение %1=%2 невозможно: %3 у %4 бывает %5")
+            .arg(key, QString::number(*n), QString::fromUtf8(c.what),
+                 lives && p.alive ? QStringLiteral("живого игрока") : QStringLiteral("игрока"),
+                 range)};
 }
 
 void readOurKeys(const Reader& r, SavedRace& race)
@@ -208,7 +231,9 @@ void readOurKeys(const Reader& r, SavedRace& race)
     for (size_t i = 0; i < race.players.size(); ++i) {
         SavedPlayer& p = race.players[i];
         for (const PlayerCount& c : kPlayerCounts) {
-            p.*c.field = r.givenInt16(playerKey(i, c.suffix));
+            const QString key = playerKey(i, c.suffix);
+            p.*c.field = r.givenInt16(key);
+            checkCount(c, key, p);
         }
         for (const PlayerFlag& f : kPlayerFlags) {
             p.*f.field = r.givenFlag(playerKey(i, f.suffix));

@@ -24,6 +24,13 @@ namespace files {
 
 inline constexpr qint64 kMaxRaceSaveSize = 64 * 1024; // what we write stays under 4 KiB
 
+// What every player starts a race with; nobody gains lives or weapons, so a save holds no more.
+inline constexpr int16_t kStartLives = 10;
+inline constexpr int16_t kStartShells = 9;
+inline constexpr int16_t kStartMines = 2;
+inline constexpr int16_t kStartPigs = 2;
+inline constexpr int16_t kStartRockets = 3;
+
 struct Place {
     int32_t x = 0; // twips
     int32_t y = 0;
@@ -84,12 +91,15 @@ struct RaceLoad {
 // Reads a race save. Numbers follow the number rule: MW, MH, NUM, Curg and our counts and
 // flags in 16 bits, positions, velocities and mines in 32; an alive value counts with its
 // fraction, any value but 0 is alive. NUM below 2 reads 2 players, above 8 reads 8; a missing
-// key reads as 0, an empty name stays empty. Refused: a file that is missing, a folder, not a
-// plain file, unreadable, empty, larger than kMaxRaceSaveSize, or not Windows-1251 text
-// (a NUL or other control byte, CR, LF and tab aside, or the byte 0x98); no "[Save]"
-// section or no NUM in it; a number too large for its width; a name with a control
-// character (the name boxes could neither show nor write it back); a mine with only one of
-// its two coordinates.
+// key reads as 0, an empty name stays empty, a longer one than the name boxes hold is cut to
+// kNameLength. Refused: a file that is missing, a folder, not a plain file, unreadable, empty,
+// larger than kMaxRaceSaveSize, or not Windows-1251 text (a NUL or other control byte, CR, LF
+// and tab aside, or the byte 0x98); no "[Save]" section or no NUM in it; a number too large
+// for its width; a name with a control character (the name boxes could neither show nor
+// write it back); a mine with only one of its two coordinates; lives of a living player
+// outside 1..kStartLives, of a dead one above it, and a weapon's stock outside 0 and its
+// start value (no race comes to them, and the rules count on it: a living player at 0 lives
+// would never die of a shell).
 RaceLoad readRaceSave(const QString& path);
 
 // readRaceSave on a file's bytes; path only names the file in the refusal.

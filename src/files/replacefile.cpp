@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
+
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
@@ -57,6 +59,27 @@ bool writeAt(QFile& file, qint64 offset, const QByteArray& bytes)
     return file.seek(offset) && writeAll(file, bytes);
 }
 
+void (*stepHook)(InPlaceStep) = nullptr;
+
+void stepDone(InPlaceStep step)
+{
+    if (stepHook) {
+        stepHook(step);
+    }
+}
+
+// Blank lines, which our readers pass over: the room claimed beyond a text, and what fills the
+// rest of a longer old file until it is cut, so that a write stopped there leaves a file that
+// reads as one of the two texts. A lone CR ends a line as CR LF does.
+QByteArray blankLines(qint64 size)
+{
+    QByteArray blank = QByteArray("\r\n").repeated(size / 2);
+    if (size % 2 != 0) {
+        blank += '\r';
+    }
+    return blank;
+}
+
 bool syncToDisk(QFile& file)
 {
 #ifdef Q_OS_UNIX
@@ -88,22 +111,37 @@ struct Failure {
 // reason, with the file cut back to the old bytes.
 std::optional<Failure> makeRoom(QFile& file, const QByteArray& old, qint64 size)
 {
-    if (size <= old.size() || writeAt(file, old.size(), QByteArray(size - old.size(), '\0'))) {
+    if (size <= old.size()) {
+        return std::nullopt;
+    }
+    if (writeAt(file, old.size(), blankLines(size - old.size()))) {
+        stepDone(InPlaceStep::RoomMade);
         return std::nullopt;
     }
     const QString cause = describeFailure(file);
     const bool kept = file.resize(old.size()) && holdsExactly(file, old);
     return Failure{cause, kept ? QStringLiteral("прежнее содержимое сохранено")
                                : QStringLiteral("прежнее содержимое цело, но в конце файла "
-                                                "могли остаться лишние нулевые байты")};
+                                                "могли остаться лишние пустые строки")};
 }
 
 // Overwrites the file, which has room enough, with bytes; on any failure the old bytes are
 // put back. nullopt on success, else the reason and whether the old bytes came back.
 std::optional<Failure> overwrite(QFile& file, const QByteArray& old, const QByteArray& bytes)
 {
-    if (writeAt(file, 0, bytes) && file.resize(bytes.size()) && syncToDisk(file) &&
-        holdsExactly(file, bytes)) {
+    // One write of the new text over the whole old length, then the cut: a stop between the
+    // two leaves the new text and blank lines, never the new text and the old one's tail.
+    const qint64 padding = std::max<qint64>(0, old.size() - bytes.size());
+    bool done = writeAt(file, 0, bytes + blankLines(padding));
+    if (done) {
+        stepDone(InPlaceStep::Written);
+        done = file.resize(bytes.size());
+    }
+    if (done) {
+        stepDone(InPlaceStep::Cut);
+        done = syncToDisk(file) && holdsExactly(file, bytes);
+    }
+    if (done) {
         return std::nullopt;
     }
     const QString cause = file.error() != QFileDevice::NoError
@@ -144,6 +182,11 @@ std::optional<QString> writeInPlace(const QString& path, const QByteArray& bytes
 
 } // namespace
 
+void setInPlaceStepHook(void (*hook)(InPlaceStep))
+{
+    stepHook = hook;
+}
+
 std::optional<QString> replaceFile(const QString& path, const QByteArray& bytes)
 {
     if (path.isEmpty()) {
@@ -152,6 +195,12 @@ std::optional<QString> replaceFile(const QString& path, const QByteArray& bytes)
     const QFileInfo info(path);
     if (info.isDir()) {
         return QStringLiteral("на месте файла находится папка");
+    }
+    // The rename would put a plain file where a device or a pipe was (a link to one is
+    // followed): only plain files are ever replaced.
+    if (info.exists() && !info.isFile()) {
+        return QStringLiteral("это не обычный файл, а устройство, канал или ссылка на них; "
+                              "записывать в него игра не будет");
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {

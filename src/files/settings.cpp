@@ -5,6 +5,9 @@
 #include "files/number.h"
 #include "files/replacefile.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 #include <algorithm>
 #include <new>
 
@@ -180,12 +183,43 @@ std::optional<QString> applySettingsText(const QByteArray& contents, Settings& s
 SettingsLoad loadSettings(const QString& path, Settings& settings)
 {
     SettingsLoad outcome;
-    if (!isPlainFile(path)) {
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists() || (info.isFile() && info.isHidden())) {
         return outcome;
     }
+    const auto notRead = [&outcome](const QString& why, bool plainFile = true) {
+        outcome.notRead = why;
+        outcome.plainFile = plainFile;
+        return outcome;
+    };
     const FileContents contents = readTextFile(path);
     if (contents.failure) {
-        return outcome;
+        switch (*contents.failure) {
+        case ReadFailure::Missing:
+            return outcome; // gone since it was looked at
+        case ReadFailure::Folder:
+            return notRead(QStringLiteral("на месте файла находится папка"), false);
+        case ReadFailure::NotPlainFile:
+            return notRead(
+                QStringLiteral("это не обычный файл, а устройство, канал или ссылка на них"),
+                false);
+        case ReadFailure::TooLarge:
+            return notRead(QStringLiteral("файл больше %1 байт, файл настроек не бывает таким "
+                                          "большим")
+                               .arg(kMaxTextFileSize));
+        case ReadFailure::Unreadable:
+            return notRead(QStringLiteral("файл не читается (%1)").arg(contents.detail));
+        }
+    }
+    if (contents.bytes.isEmpty()) {
+        return notRead(QStringLiteral("файл пуст"));
+    }
+    if (!hasSection(fromCp1251(contents.bytes), kSection)) {
+        const bool lfOnly = contents.bytes.contains('\n') && !contents.bytes.contains('\r');
+        return notRead(QStringLiteral("в файле нет раздела [settings]") +
+                       (lfOnly
+                            ? QStringLiteral(" (строки файла разделены знаком LF, а нужно CR LF)")
+                            : QString()));
     }
     outcome.fileFound = true;
     try {
@@ -210,7 +244,20 @@ QString settingsText(const Settings& settings)
     return older + QStringLiteral("\r\n\r\n") + ours;
 }
 
-std::optional<QString> saveSettings(const QString& path, const Settings& settings)
+QString backupName(const QString& path)
+{
+    for (int n = 1; n <= 9; ++n) {
+        const QString name =
+            path + QStringLiteral(".bak") + (n > 1 ? QString::number(n) : QString());
+        const QFileInfo info(name);
+        if (!info.exists() && !info.isSymLink()) {
+            return name;
+        }
+    }
+    return {};
+}
+
+std::optional<QString> saveSettings(const QString& path, const Settings& settings, bool keepOld)
 {
     const auto failure = [&path](const QString& reason) {
         return QStringLiteral("Не удалось сохранить настройки в файл ") + path +
@@ -230,8 +277,27 @@ std::optional<QString> saveSettings(const QString& path, const Settings& setting
     if (!encoded) {
         return failure(QStringLiteral("текст нельзя записать в кодировке Windows-1251"));
     }
+    QString kept;
+    if (keepOld && QFileInfo(path).isFile()) {
+        // Renamed, not copied: a file of hundreds of megabytes goes aside at once, and a link
+        // stays a link.
+        kept = backupName(path);
+        QFile old(path);
+        if (kept.isEmpty() || !old.rename(kept)) {
+            return failure(QStringLiteral("прежний файл, который не удалось прочитать при запуске, "
+                                          "не удалось сохранить рядом под другим именем (%1); "
+                                          "он не изменён")
+                               .arg(kept.isEmpty() ? QStringLiteral("все имена от %1.bak до "
+                                                                    "%1.bak9 заняты")
+                                                         .arg(path)
+                                                   : old.errorString()));
+        }
+    }
     if (const std::optional<QString> reason = replaceFile(path, bytes)) {
-        return failure(*reason);
+        return failure(*reason + (kept.isEmpty() ? QString()
+                                                 : QStringLiteral("; прежний файл сохранён под "
+                                                                  "именем ") +
+                                                       kept));
     }
     return std::nullopt;
 }

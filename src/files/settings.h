@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/cp1251.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -17,7 +19,6 @@ namespace files {
 
 inline constexpr int kMinPlayers = 2;
 inline constexpr int kMaxPlayers = 8;
-inline constexpr int kNameLength = 20; // the name boxes hold this many characters
 
 struct Settings {
     int playerCount = kMinPlayers;               // 2..8
@@ -44,17 +45,29 @@ std::optional<QString> applySettingsText(const QByteArray& contents, Settings& s
 struct SettingsLoad {
     bool fileFound = false;       // false: nothing was read; the game then turns the sound on
     std::optional<QString> error; // the full text for the error box when a key failed
+    // Something is there under the name but was not read: why, in Russian, without the name.
+    std::optional<QString> notRead;
+    bool plainFile = false; // what was not read is a plain file, to be kept aside when replaced
 };
 
-// applySettingsText on the file. A file that cannot be used at all (missing, hidden, a folder,
-// larger than 1 MiB, unreadable) counts as missing.
+// applySettingsText on the file. A missing or hidden file is no file: nothing is read and
+// nothing is said. Not read, and saying why: a folder, a device or a pipe (or a link to one), a
+// file larger than 1 MiB, unreadable, empty, or without the "[settings]" section (binary data,
+// somebody else's file). The settings keep every value they had.
 SettingsLoad loadSettings(const QString& path, Settings& settings);
+
+// The name beside path under which a file not read is kept when the settings replace it:
+// path + ".bak", or ".bak2" up to ".bak9" when that is taken; empty when all are.
+QString backupName(const QString& path);
 
 // The file's text, CR LF line ends. Every name must pass cp1251CanHold to be written.
 QString settingsText(const Settings& settings);
 
 // Writes the file in Windows-1251 (see replaceFile), or refuses a name the file cannot hold
 // and keeps the old file. nullopt on success, else the message naming the file and the cause.
-std::optional<QString> saveSettings(const QString& path, const Settings& settings);
+// keepOld: a plain file at path (one that was not read) is first renamed to backupName(path);
+// when that fails nothing is written.
+std::optional<QString> saveSettings(const QString& path, const Settings& settings,
+                                    bool keepOld = false);
 
 } // namespace files

@@ -55,7 +55,9 @@ FittedSize fitSize(int columns, int rows, BoardRoom room, const SizeLimits& limi
         fitted.size.columns = limits.minColumns;
     } else if (columns > maxColumns) {
         fitted.messages.push_back(kTooManyColumns);
-        fitted.size.columns = nearest(maxColumns);
+        // The last column is what is rounded, not the count of cells: with an odd first
+        // column the two round a half to different neighbours.
+        fitted.size.columns = nearest(kFirstColumn + maxColumns) - kFirstColumn;
     }
     if (rows < limits.minRows) {
         fitted.messages.push_back(kTooFewRows);

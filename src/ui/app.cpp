@@ -44,6 +44,28 @@ double readSize(const QString& text)
     return files::roundHalfEven(files::readNumber(text.toStdString()));
 }
 
+// The start-up box's text for a settings file that was not read.
+QString settingsNotReadText(const files::SettingsLoad& loaded)
+{
+    QString text = QStringLiteral("Файл настроек %1 не прочитан: %2.\r\n\r\nИгра начинается с "
+                                  "настройками по умолчанию. ")
+                       .arg(kSettingsFile, *loaded.notRead);
+    const QString backup = QFileInfo(files::backupName(kSettingsFile)).fileName();
+    if (!loaded.plainFile) {
+        text += QStringLiteral("Настройки этого запуска сохранены не будут: игра записывает их "
+                               "только в обычный файл.");
+    } else if (backup.isEmpty()) {
+        text += QStringLiteral("Настройки этого запуска сохранены не будут: прежний файл негде "
+                               "сохранить, имена от %1.bak до %1.bak9 заняты.")
+                    .arg(kSettingsFile);
+    } else {
+        text += QStringLiteral("При выходе настройки этого запуска будут записаны в новый файл "
+                               "%1, а прежний файл останется рядом под именем %2.")
+                    .arg(kSettingsFile, backup);
+    }
+    return text;
+}
+
 } // namespace
 
 App::App(game::Random& random)
@@ -129,10 +151,16 @@ NewRaceDialog* App::ensureDialog()
     const files::SettingsLoad loaded = files::loadSettings(kSettingsFile, controls);
     d->applySettings(controls);
     d->unsetCursor();
+    // Owned by nobody: the splash may close while it is being read.
     if (loaded.error) {
-        // Owned by nobody: the splash may close while it is being read.
-        const game::Box box{
-            game::Icon::Critical, loaded.error->toStdString(), game::Buttons::Ok, {}};
+        const game::Box box{game::Icon::Critical, loaded.error->toStdString(), game::Buttons::Ok, {}};
+        settingsError_ = openBox(nullptr, box);
+    } else if (loaded.notRead) {
+        // Said now, and kept in mind for the exit: a file that was not read is never replaced
+        // without keeping it beside the new one.
+        settingsNotRead_ = true;
+        const game::Box box{game::Icon::Exclamation, settingsNotReadText(loaded).toStdString(),
+                            game::Buttons::Ok, game::kAppTitle};
         settingsError_ = openBox(nullptr, box);
     }
     return d;
@@ -180,6 +208,11 @@ void App::startRace()
 
 void App::openBoard(game::Race race, double scale)
 {
+    makeBoard(std::move(race), scale)->begin();
+}
+
+BoardWindow* App::makeBoard(game::Race race, double scale)
+{
     if (board_) {
         // A finished race's window, or the race left for a loaded one: the next race gets a
         // new window, and the old one goes without bringing back the dialog. A left race ends
@@ -204,7 +237,7 @@ void App::openBoard(game::Race race, double scale)
     connect(w, &BoardWindow::weaponHelpRequested, this, [this] { openHelp(nullptr); });
     connect(w, &BoardWindow::saveRequested, this, [this, w] { openSaveLoad(w, true); });
     connect(w, &BoardWindow::loadRequested, this, [this] { flows_.start(leaveRaceToLoad()); });
-    w->begin();
+    return w;
 }
 
 void App::openHelp(QWidget* opener)
@@ -344,14 +377,20 @@ game::Task<> App::loadFrom(QString path)
     if (saveLoad_) {
         saveLoad_->close();
     }
-    // A board that does not fit the room is made to fit, and the players are told.
-    QWidget* opener = board_ ? static_cast<QWidget*>(board_) : dialog_.get();
+    // The race left for this one ends here, before anything is said: none of its rules may run
+    // a box any more. The new board is on screen first, and the players are told over it how
+    // it was made to fit the room; then it is theirs.
+    const QPointer<BoardWindow> board = makeBoard(std::move(loaded.race), c.scale);
+    board->showBoard();
     for (const std::string& correction : loaded.corrections) {
         const game::Box told{game::Icon::Information, correction, game::Buttons::Ok,
                              game::kAppTitle};
-        co_await ask(opener, told);
+        co_await ask(board, told);
+        if (!board) {
+            co_return; // closed meanwhile
+        }
     }
-    openBoard(std::move(loaded.race), c.scale);
+    board->begin();
 }
 
 game::Task<> App::leaveRaceToLoad()
@@ -396,7 +435,8 @@ void App::saveSettingsAndQuit()
 {
     NewRaceDialog* d = ensureDialog();
     d->setCursor(Qt::WaitCursor);
-    const std::optional<QString> failed = files::saveSettings(kSettingsFile, d->settings());
+    const std::optional<QString> failed =
+        files::saveSettings(kSettingsFile, d->settings(), settingsNotRead_);
     d->unsetCursor();
     // The program ends at once: no other window's closing steps run.
     for (QWidget* w : QApplication::topLevelWidgets()) {

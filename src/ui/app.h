@@ -51,6 +51,8 @@ class App : public QObject {
     void finished(); // the exit sequence has run: the program ends
 
   private:
+    // The board window of a race, not yet shown; the race it replaces ends here.
+    BoardWindow* makeBoard(game::Race race, double scale);
     NewRaceDialog* ensureDialog(); // the dialog and the settings file, made once
     void openHelp(QWidget* opener);
     void openAbout(QWidget* opener);
@@ -79,6 +81,7 @@ class App : public QObject {
     QPointer<QWidget> saveLoadOpener_;
     QString lastRaceFile_; // the name last used in the save/load window, while the program runs
     QPointer<QMessageBox> settingsError_; // has no window to go with: the program ends it
+    bool settingsNotRead_ = false;        // a file was there at start-up and was not read
     // The field dialog's choices live for the run of the program.
     game::FieldSettings fieldSettings_{};
     bool realTimePig_ = false;

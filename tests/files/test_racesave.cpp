@@ -137,8 +137,8 @@ TEST(RaceSave, EverythingWrittenIsReadBack)
         player(" Вася = друг ", {INT32_MIN, INT32_MAX}, {INT32_MAX, INT32_MIN}));
     SavedPlayer& third = limits.players.back();
     third.alive = false;
-    third.lives = INT16_MIN;
-    third.rockets = INT16_MAX;
+    third.lives = INT16_MIN; // a dead player may have lost more than he had
+    third.rockets = files::kStartRockets;
     third.mines[0] = files::Place{INT32_MAX, INT32_MIN};
     limits.players.push_back(player("", {0, 0}));
 
@@ -161,7 +161,9 @@ TEST(RaceSave, TheWidestRaceWeWriteIsFarBelowTheSizeRefused)
     SavedPlayer p = widest.players[0];
     p.name = QString(20, QChar(0x0416)); // as long as a name box allows
     p.position = p.velocity = {INT32_MIN, INT32_MIN};
-    p.lives = p.shells = p.minesLeft = p.pigs = p.rockets = INT16_MIN;
+    p.alive = false; // a dead player's lives are the widest a save may hold
+    p.lives = INT16_MIN;
+    p.shells = p.minesLeft = p.pigs = p.rockets = 0;
     p.mines = {files::Place{INT32_MIN, INT32_MIN}, files::Place{INT32_MIN, INT32_MIN}};
     widest.players.assign(8, p);
     const QByteArray bytes = encoded(files::raceSaveText(widest));
@@ -268,6 +270,26 @@ TEST(RaceSave, ReadingRules)
              EXPECT_EQ(r.players[0].name, "later");
              EXPECT_EQ(r.players[0].pigs, 2);
          }},
+        {"names cut to what the name boxes hold",
+         "[Save]\r\nNUM=2\r\nN1=" + QByteArray(30000, 'x') + "\r\nN2= 12345678901234567890 \r\n",
+         [](const SavedRace& r) {
+             EXPECT_EQ(r.players[0].name, QString(20, QLatin1Char('x')));
+             EXPECT_EQ(r.players[1].name, " 1234567890123456789");
+         }},
+        {"lives and stocks at their limits; a dead player may have lost more than he had",
+         "[Save]\r\nNUM=3\r\nN1A=1\r\nN2A=1\r\nN1.lives=1\r\nN2.lives=10\r\n"
+         "N3.lives=-32768\r\nN1.shells=0\r\nN2.shells=9\r\nN1.minesleft=0\r\n"
+         "N2.minesleft=2\r\nN1.pigs=0\r\nN2.pigs=2\r\nN1.rockets=0\r\nN2.rockets=3\r\n",
+         [](const SavedRace& r) {
+             EXPECT_EQ(r.players[0].lives, 1);
+             EXPECT_EQ(r.players[1].lives, 10);
+             EXPECT_EQ(r.players[2].lives, -32768);
+             EXPECT_EQ(r.players[1].shells, 9);
+             EXPECT_EQ(r.players[1].minesLeft, 2);
+             EXPECT_EQ(r.players[1].pigs, 2);
+             EXPECT_EQ(r.players[1].rockets, 3);
+             EXPECT_EQ(r.players[0].rockets, 0);
+         }},
         {"a lone LF belongs to its value, a lone CR ends a line", "[Save]\rNUM=3\rMW=7\nMH=9\r\n",
          [](const SavedRace& r) {
              EXPECT_EQ(r.players.size(), 3u);
@@ -349,6 +371,24 @@ TEST(RaceSave, UnusableFilesAreRefusedWithTheReason)
          "значение N1.mine1.x=3000000000 не помещается в 32-битное целое (переполнение)."},
         {"half a mine", file("halfmine.sav", "[Save]\r\nNUM=2\r\nN2.mine2.y=300\r\n"),
          "у мины есть N2.mine2.y, но нет N2.mine2.x."},
+        {"no lives for a living player",
+         file("lives0.sav", "[Save]\r\nNUM=2\r\nN2A=1\r\nN2.lives=0\r\n"),
+         "значение N2.lives=0 невозможно: жизней у живого игрока бывает от 1 до 10."},
+        {"lives that would wrap",
+         file("livesmin.sav", "[Save]\r\nNUM=2\r\nN1A=1\r\nN1.lives=-32768\r\n"),
+         "значение N1.lives=-32768 невозможно: жизней у живого игрока бывает от 1 до 10."},
+        {"more lives than a race starts with",
+         file("lives11.sav", "[Save]\r\nNUM=2\r\nN1.lives=11\r\n"),
+         "значение N1.lives=11 невозможно: жизней у игрока бывает не больше 10."},
+        {"a negative stock", file("shells.sav", "[Save]\r\nNUM=2\r\nN1.shells=-1\r\n"),
+         "значение N1.shells=-1 невозможно: выстрелов ружья у игрока бывает от 0 до 9."},
+        {"more mines than a race starts with",
+         file("mines.sav", "[Save]\r\nNUM=2\r\nN2.minesleft=3\r\n"),
+         "значение N2.minesleft=3 невозможно: мин у игрока бывает от 0 до 2."},
+        {"pigs", file("pigs.sav", "[Save]\r\nNUM=2\r\nN1.pigs=-2\r\n"),
+         "значение N1.pigs=-2 невозможно: Боевых Свинов у игрока бывает от 0 до 2."},
+        {"rockets", file("rockets.sav", "[Save]\r\nNUM=2\r\nN1.rockets=4\r\n"),
+         "значение N1.rockets=4 невозможно: ракет у игрока бывает от 0 до 3."},
         {"a tab in a name", file("tab.sav", "[Save]\r\nNUM=2\r\nN2=a\tb\r\n"),
          "имя игрока 2 (ключ N2) содержит управляющий знак."},
         {"a lone LF in a name", file("lfname.sav", "[Save]\r\nNUM=2\r\nN1=a\nb\r\n"),

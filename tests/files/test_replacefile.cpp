@@ -2,11 +2,15 @@
 
 #include "filehelpers.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace {
 
@@ -81,6 +85,50 @@ TEST(ReplaceFile, ADiskFullPartWayKeepsTheOldFileEitherWay)
         EXPECT_EQ(error->contains(QStringLiteral("на месте")), !folderOpen) << *error;
         EXPECT_EQ(scratch.read("file.txt"), old) << folderOpen;
         EXPECT_EQ(scratch.entries(), QStringList{"file.txt"}) << folderOpen;
+    }
+}
+
+// A device or a pipe under the name, or a link to one, stays what it is: nothing is written.
+TEST(ReplaceFile, OnlyAPlainFileIsReplaced)
+{
+    Scratch scratch;
+    const QByteArray pipe = QFile::encodeName(scratch.path("pipe"));
+    ASSERT_EQ(mkfifo(pipe.constData(), 0600), 0);
+    ASSERT_EQ(symlink("pipe", QFile::encodeName(scratch.path("to-pipe")).constData()), 0);
+    QStringList specials = {"pipe", "to-pipe"};
+    // The null device's numbers, made in the test's own folder (root only).
+    const QByteArray device = QFile::encodeName(scratch.path("device"));
+    if (mknod(device.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0) {
+        ASSERT_EQ(symlink("device", QFile::encodeName(scratch.path("to-device")).constData()), 0);
+        specials << "device"
+                 << "to-device";
+    }
+    for (const bool folderOpen : {true, false}) {
+        for (const QString& name : specials) {
+            SCOPED_TRACE(name.toStdString() + (folderOpen ? "" : " in a closed folder"));
+            std::optional<QString> error;
+            {
+                std::optional<ReadOnlyFolder> folder;
+                if (!folderOpen) {
+                    folder.emplace(scratch.dir());
+                    ASSERT_TRUE(folder->active());
+                }
+                error = files::replaceFile(scratch.path(name), "new");
+            }
+            ASSERT_TRUE(error.has_value());
+            EXPECT_TRUE(error->contains(QStringLiteral("не обычный файл"))) << *error;
+            struct stat st {};
+            ASSERT_EQ(stat(pipe.constData(), &st), 0);
+            EXPECT_TRUE(S_ISFIFO(st.st_mode));
+            if (specials.contains("device")) {
+                ASSERT_EQ(stat(device.constData(), &st), 0);
+                EXPECT_TRUE(S_ISCHR(st.st_mode));
+            }
+            const QStringList all = QDir(scratch.dir())
+                                        .entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
+                                                   QDir::NoDotAndDotDot);
+            EXPECT_EQ(all.size(), specials.size()) << all.join(' ');
+        }
     }
 }
 

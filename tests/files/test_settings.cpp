@@ -3,15 +3,18 @@
 #include "filehelpers.h"
 #include "files/cp1251.h"
 #include "files/keyvalue.h"
+#include "files/replacefile.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <ostream>
 #include <random>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace files {
 void PrintTo(const Settings& s, std::ostream* os)
@@ -246,22 +249,66 @@ TEST(Settings, NothingUsableToReadKeepsEveryControl)
     Scratch scratch;
     ASSERT_TRUE(QDir(scratch.dir()).mkdir("folder.cfg"));
     ASSERT_EQ(mkfifo(QFile::encodeName(scratch.path("pipe.cfg")).constData(), 0600), 0);
+    ASSERT_EQ(symlink("pipe.cfg", QFile::encodeName(scratch.path("link.cfg")).constData()), 0);
     const QByteArray good = "[settings]\r\nnum=8\r\nname1=x\r\nsnd=0\r\n";
-
-    const QString paths[] = {
-        scratch.path("missing.cfg"),
-        scratch.path("folder.cfg"),
-        scratch.path("pipe.cfg"),
-        scratch.write(".tolbix.cfg", good),
-        scratch.write("huge.cfg", good + QByteArray(files::kMaxTextFileSize, '\n')),
-    };
-    for (const QString& path : paths) {
-        Settings controls = unusual();
-        const SettingsLoad outcome = loadSettings(path, controls);
-        EXPECT_FALSE(outcome.fileFound) << path;
-        EXPECT_EQ(outcome.error, std::nullopt) << path;
-        EXPECT_EQ(controls, unusual()) << path;
+    // Valid names at the head of a file too large to be one of ours; the large one is sparse.
+    const QString huge = scratch.write("huge.cfg", good);
+    ASSERT_TRUE(QFile::resize(huge, 200 * 1024 * 1024));
+    std::mt19937 random(3);
+    QByteArray junk;
+    for (int i = 0; i < 4096; ++i) {
+        junk.append(char(random()));
     }
+
+    struct Case {
+        QString path;
+        const char* notRead; // nullptr: as if there were no file, and nothing is said
+        bool plainFile;
+    };
+    const Case cases[] = {
+        {scratch.path("missing.cfg"), nullptr, false},
+        {scratch.write(".tolbix.cfg", good), nullptr, false},
+        {scratch.path("folder.cfg"), "на месте файла находится папка", false},
+        {scratch.path("pipe.cfg"), "это не обычный файл, а устройство, канал или ссылка на них",
+         false},
+        {scratch.path("link.cfg"), "это не обычный файл, а устройство, канал или ссылка на них",
+         false},
+        {scratch.write("over.cfg", good + QByteArray(files::kMaxTextFileSize, '\n')),
+         "файл больше 1048576 байт, файл настроек не бывает таким большим", true},
+        {huge, "файл больше 1048576 байт, файл настроек не бывает таким большим", true},
+        {scratch.write("empty.cfg", ""), "файл пуст", true},
+        {scratch.write("junk.cfg", junk), "в файле нет раздела [settings]", true},
+        {scratch.write("other.cfg", "[other]\r\nnum=8\r\n"), "в файле нет раздела [settings]",
+         true},
+        {scratch.write("lf.cfg", "num=8\nname1=x\n"),
+         "в файле нет раздела [settings] (строки файла разделены знаком LF, а нужно CR LF)", true},
+    };
+    for (const Case& c : cases) {
+        Settings controls = unusual();
+        const SettingsLoad outcome = loadSettings(c.path, controls);
+        EXPECT_FALSE(outcome.fileFound) << c.path;
+        EXPECT_EQ(outcome.error, std::nullopt) << c.path;
+        EXPECT_EQ(controls, unusual()) << c.path;
+        EXPECT_EQ(outcome.notRead,
+                  c.notRead ? std::optional(QString::fromUtf8(c.notRead)) : std::nullopt)
+            << c.path;
+        EXPECT_EQ(outcome.plainFile, c.plainFile) << c.path;
+    }
+
+    // Only someone other than root can be kept from reading a file.
+    const QString closed = scratch.write("closed.cfg", good);
+    ASSERT_TRUE(QFile::setPermissions(closed, QFile::Permissions()));
+    SettingsLoad outcome;
+    Settings controls = unusual();
+    {
+        ReadOnlyFolder folder(scratch.dir());
+        ASSERT_TRUE(folder.active());
+        outcome = loadSettings(closed, controls);
+    }
+    ASSERT_TRUE(outcome.notRead.has_value());
+    EXPECT_TRUE(outcome.notRead->startsWith("файл не читается (")) << *outcome.notRead;
+    EXPECT_TRUE(outcome.plainFile);
+    EXPECT_EQ(controls, unusual());
 }
 
 TEST(Settings, LoadAppliesEachKey)
@@ -281,7 +328,6 @@ TEST(Settings, LoadAppliesEachKey)
     };
     const Case cases[] = {
         {"header only", "[settings]\r\n", zeros},
-        {"empty file", "", zeros},
         {"LF line ends", "[settings]\nnum=5\nname1=x\nsnd=1\n", zeros},
         {"keys above the header", "num=5\r\nname1=x\r\nsnd=1\r\n[settings]\r\n", zeros},
         {"all on", "[settings]\r\nnum=4\r\nadv=1\r\nsel=0\r\nmes=0\r\nsnd=1\r\n",
@@ -447,7 +493,9 @@ TEST(Settings, BinaryFileKeepsWhatCannotBeRead)
             const QString path = scratch.write("tolbix.cfg", file);
             Settings controls = unusual();
             const SettingsLoad outcome = loadSettings(path, controls);
-            EXPECT_TRUE(outcome.fileFound);
+            // Junk alone has no section: it is not read at all.
+            EXPECT_EQ(outcome.fileFound, file != junk);
+            EXPECT_EQ(outcome.notRead.has_value(), file == junk);
             if (outcome.error) {
                 EXPECT_EQ(*outcome.error, kOverflowMessage); // junk can spell a huge number
             }
@@ -533,6 +581,77 @@ TEST(SaveSettings, FailedWriteKeepsThePreviousFile)
     EXPECT_EQ(scratch.entries(), QStringList{"tolbix.cfg"});
 }
 
+// A file that was not read is renamed aside before the new one is written, under the first free
+// name; where it cannot be, nothing is written.
+TEST(SaveSettings, AFileThatWasNotReadIsKeptBesideTheNewOne)
+{
+    const QByteArray old = "[settings]\r\nname1=Вася\r\n" + QByteArray(2 * 1024 * 1024, 'x');
+    const QByteArray written = encoded(settingsText(someControls()));
+    {
+        Scratch scratch;
+        const QString path = scratch.write("tolbix.cfg", old);
+        EXPECT_EQ(files::backupName(path), path + ".bak");
+        ASSERT_EQ(saveSettings(path, someControls(), true), std::nullopt);
+        EXPECT_EQ(scratch.read("tolbix.cfg"), written);
+        EXPECT_EQ(scratch.read("tolbix.cfg.bak"), old);
+        // The next one goes beside the first, which stays as it was.
+        scratch.write("tolbix.cfg", "second");
+        EXPECT_EQ(files::backupName(path), path + ".bak2");
+        ASSERT_EQ(saveSettings(path, someControls(), true), std::nullopt);
+        EXPECT_EQ(scratch.read("tolbix.cfg.bak"), old);
+        EXPECT_EQ(scratch.read("tolbix.cfg.bak2"), "second");
+        EXPECT_EQ(scratch.entries(),
+                  (QStringList{"tolbix.cfg", "tolbix.cfg.bak", "tolbix.cfg.bak2"}));
+        // Without the file, or when it was read, nothing goes aside.
+        ASSERT_TRUE(QFile::remove(path));
+        ASSERT_EQ(saveSettings(path, someControls(), true), std::nullopt);
+        ASSERT_EQ(saveSettings(path, someControls(), false), std::nullopt);
+        EXPECT_EQ(scratch.entries().size(), 3);
+    }
+    {
+        // Every name taken: the old file stays and says why.
+        Scratch scratch;
+        const QString path = scratch.write("tolbix.cfg", old);
+        scratch.write("tolbix.cfg.bak", "1");
+        for (int n = 2; n <= 9; ++n) {
+            scratch.write(QStringLiteral("tolbix.cfg.bak%1").arg(n), "n");
+        }
+        EXPECT_EQ(files::backupName(path), QString());
+        const std::optional<QString> error = saveSettings(path, someControls(), true);
+        expectFailure(error, path);
+        EXPECT_TRUE(error->contains("заняты")) << *error;
+        EXPECT_EQ(scratch.read("tolbix.cfg"), old);
+        EXPECT_EQ(scratch.read("tolbix.cfg.bak"), "1");
+    }
+    {
+        // A folder closed to writing: it could be written in place, but not kept aside.
+        Scratch scratch;
+        const QString path = scratch.write("tolbix.cfg", old);
+        ASSERT_TRUE(QFile::setPermissions(path, kWritableByAll));
+        std::optional<QString> error;
+        {
+            ReadOnlyFolder folder(scratch.dir());
+            ASSERT_TRUE(folder.active());
+            error = saveSettings(path, someControls(), true);
+        }
+        expectFailure(error, path);
+        EXPECT_TRUE(error->contains("не удалось сохранить рядом")) << *error;
+        EXPECT_EQ(scratch.read("tolbix.cfg"), old);
+        EXPECT_EQ(scratch.entries(), QStringList{"tolbix.cfg"});
+    }
+    {
+        // A pipe is not kept aside but refused, and stays a pipe.
+        Scratch scratch;
+        const QByteArray pipe = QFile::encodeName(scratch.path("tolbix.cfg"));
+        ASSERT_EQ(mkfifo(pipe.constData(), 0600), 0);
+        expectFailure(saveSettings(scratch.path("tolbix.cfg"), someControls(), true),
+                      scratch.path("tolbix.cfg"));
+        struct stat st {};
+        ASSERT_EQ(stat(pipe.constData(), &st), 0);
+        EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    }
+}
+
 TEST(SaveSettings, RefusesNamesTheFileCannotHold)
 {
     struct Case {
@@ -599,4 +718,69 @@ TEST(SaveSettings, AFailedWriteInPlaceKeepsTheOldContent)
     EXPECT_TRUE(error->contains(QStringLiteral("прежнее содержимое сохранено"))) << *error;
     EXPECT_EQ(scratch.read("tolbix.cfg"), kPrevious);
     EXPECT_EQ(scratch.entries(), QStringList{"tolbix.cfg"});
+}
+
+namespace {
+
+int killAfter = -1; // the step of a write in place after which the program is killed
+
+void killAtTheStep(files::InPlaceStep step)
+{
+    if (static_cast<int>(step) == killAfter) {
+        std::raise(SIGKILL);
+    }
+}
+
+} // namespace
+
+// A write in place killed after any of its steps leaves a file that reads as the old settings or
+// the new ones: never the new text followed by the tail of a longer old one, which brought back
+// the seats of the computer that had been turned off.
+TEST(SaveSettings, AWriteInPlaceKilledBetweenItsStepsLeavesTheOldOrTheNewSettings)
+{
+    Settings seats = defaults();
+    seats.playerCount = 8;
+    seats.computer.fill(true);
+    seats.scale = 150;
+    const Settings people = defaults(); // a shorter text: no computer seats, no scale
+    ASSERT_GT(settingsText(seats).size(), settingsText(people).size());
+
+    using files::InPlaceStep;
+    struct Case {
+        const char* what;
+        Settings before, after;
+        InPlaceStep killedAfter;
+        bool newSettings; // the file then reads as `after`, else as `before`
+    };
+    const Case cases[] = {
+        {"shorter, written", seats, people, InPlaceStep::Written, true},
+        {"shorter, cut", seats, people, InPlaceStep::Cut, true},
+        {"longer, room made", people, seats, InPlaceStep::RoomMade, false},
+        {"longer, written", people, seats, InPlaceStep::Written, true},
+        {"longer, cut", people, seats, InPlaceStep::Cut, true},
+    };
+    GTEST_FLAG_SET(death_test_style, "fast");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scratch scratch;
+        const QString path = scratch.write("tolbix.cfg", encoded(settingsText(c.before)));
+        ASSERT_TRUE(QFile::setPermissions(path, kWritableByAll));
+        {
+            ReadOnlyFolder folder(scratch.dir());
+            ASSERT_TRUE(folder.active());
+            killAfter = static_cast<int>(c.killedAfter);
+            files::setInPlaceStepHook(killAtTheStep);
+            EXPECT_EXIT(saveSettings(path, c.after), testing::KilledBySignal(SIGKILL), "");
+            files::setInPlaceStepHook(nullptr);
+        }
+        Settings read;
+        const SettingsLoad outcome = loadSettings(path, read);
+        EXPECT_TRUE(outcome.fileFound);
+        EXPECT_EQ(outcome.error, std::nullopt);
+        EXPECT_EQ(read, c.newSettings ? c.after : c.before);
+        if (c.killedAfter == InPlaceStep::Cut) {
+            EXPECT_EQ(scratch.read("tolbix.cfg"), encoded(settingsText(c.after)));
+        }
+        EXPECT_EQ(scratch.entries(), QStringList{"tolbix.cfg"});
+    }
 }

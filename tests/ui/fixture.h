@@ -175,6 +175,12 @@ class ProgramTest : public ::testing::Test {
 
     ui::NewRaceDialog& dialog() { return *program_->dialog(); }
     ui::BoardWindow* board() { return program_ ? program_->boardWindow() : nullptr; }
+    // The board is the players': a loaded race's window is on screen before, while the program
+    // says how it made the board fit.
+    bool boardBegun()
+    {
+        return board() && board()->board().state().phase != game::BoardPhase::Preparing;
+    }
 
     // Clicks the button of `window` that shows `text`; false when there is none or it is off.
     static bool click(QWidget* window, const QString& text)

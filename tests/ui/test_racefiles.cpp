@@ -197,6 +197,9 @@ TEST(RaceFile, ASizeThatDoesNotFitIsCorrectedWithItsMessages)
         {{1920, 1080}, 1.5, 7 + 60, 40, 59, 34, {manyColumns, manyRows}},
         {{1024, 768}, 1, 7 + 44, 35, 43, 34, {manyColumns, manyRows}},
         {{1024, 570}, 1, 7 + 20, 25, 20, 24, {manyRows}}, // 24.5 to the even 24
+        // 56.5 columns of room: the last column 63.5 goes to the even 64, not 7 + 56.
+        {{1290, 1080}, 1, 7 + 60, 40, 57, 40, {manyColumns}},
+        {{1310, 1080}, 1, 7 + 60, 40, 57, 40, {manyColumns}}, // 57.5: the last column 64.5 to 64
     };
     files::SavedRace saved;
     saved.current = 1;

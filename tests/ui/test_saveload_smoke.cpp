@@ -50,7 +50,7 @@ TEST_F(SaveLoadSmoke, ARaceSavedHalfwayComesBackAfterARestart)
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Загрузить игру"));
     findByText<QLineEdit>(w, QStringLiteral("Имя файла"))->setText(QStringLiteral("half"));
     findByText<QPushButton>(w, QStringLiteral("Загрузить"))->click();
-    ASSERT_TRUE(waitUntil([&] { return board() != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return boardBegun(); }));
     const game::Race& loaded = board()->board().race();
     EXPECT_EQ(loaded.racers, saved.racers);
     EXPECT_EQ(loaded.current, saved.current);

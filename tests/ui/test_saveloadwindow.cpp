@@ -15,8 +15,12 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -141,22 +145,55 @@ TEST_F(SaveLoadWindows, OneWindowCaptionedForWhatItWasLastShownFor)
 TEST_F(SaveLoadWindows, ANameMeansAFileFromTheCurrentFolderWithTheGamesExtension)
 {
     const QDir here = QDir::current();
+    writeBytes(QStringLiteral("half"), "[Save]\r\n");
+    ASSERT_TRUE(here.mkdir(QStringLiteral("folder")));
     const struct {
-        QString typed, file;
+        QString typed, saved, loaded;
     } cases[] = {
-        {QStringLiteral("race"), here.filePath(QStringLiteral("race.buz"))},
-        {QStringLiteral("  race  "), here.filePath(QStringLiteral("race.buz"))},
-        {QStringLiteral("race.buz"), here.filePath(QStringLiteral("race.buz"))},
-        {QStringLiteral("race.sav"), here.filePath(QStringLiteral("race.sav"))},
-        {QStringLiteral("гонка 1"), here.filePath(QStringLiteral("гонка 1.buz"))},
-        {QStringLiteral("sub/race"), here.filePath(QStringLiteral("sub/race.buz"))},
-        {QStringLiteral("old.v2/race"), here.filePath(QStringLiteral("old.v2/race.buz"))},
-        {QStringLiteral("/tmp/race"), QStringLiteral("/tmp/race.buz")},
-        {QStringLiteral("/tmp/race.txt"), QStringLiteral("/tmp/race.txt")},
+        {QStringLiteral("race"), here.filePath(QStringLiteral("race.buz")),
+         here.filePath(QStringLiteral("race.buz"))},
+        {QStringLiteral("  race  "), here.filePath(QStringLiteral("race.buz")),
+         here.filePath(QStringLiteral("race.buz"))},
+        {QStringLiteral("race.buz"), here.filePath(QStringLiteral("race.buz")),
+         here.filePath(QStringLiteral("race.buz"))},
+        {QStringLiteral("race.sav"), here.filePath(QStringLiteral("race.sav")),
+         here.filePath(QStringLiteral("race.sav"))},
+        {QStringLiteral("гонка 1"), here.filePath(QStringLiteral("гонка 1.buz")),
+         here.filePath(QStringLiteral("гонка 1.buz"))},
+        {QStringLiteral("sub/race"), here.filePath(QStringLiteral("sub/race.buz")),
+         here.filePath(QStringLiteral("sub/race.buz"))},
+        {QStringLiteral("old.v2/race"), here.filePath(QStringLiteral("old.v2/race.buz")),
+         here.filePath(QStringLiteral("old.v2/race.buz"))},
+        {QStringLiteral("/tmp/race"), QStringLiteral("/tmp/race.buz"),
+         QStringLiteral("/tmp/race.buz")},
+        {QStringLiteral("/tmp/race.txt"), QStringLiteral("/tmp/race.txt"),
+         QStringLiteral("/tmp/race.txt")},
+        // A file without the extension is loaded as it is named; a save still gets it.
+        {QStringLiteral("half"), here.filePath(QStringLiteral("half.buz")),
+         here.filePath(QStringLiteral("half"))},
+        {QStringLiteral(" half "), here.filePath(QStringLiteral("half.buz")),
+         here.filePath(QStringLiteral("half"))},
+        {QStringLiteral("folder"), here.filePath(QStringLiteral("folder.buz")),
+         here.filePath(QStringLiteral("folder.buz"))},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ui::SaveLoadWindow::fileFor(c.typed), c.file) << c.typed.toStdString();
+        EXPECT_EQ(ui::SaveLoadWindow::fileFor(c.typed, true), c.saved) << c.typed.toStdString();
+        EXPECT_EQ(ui::SaveLoadWindow::fileFor(c.typed, false), c.loaded) << c.typed.toStdString();
     }
+}
+
+TEST_F(SaveLoadWindows, ASaveNamedWithoutTheExtensionIsLoaded)
+{
+    game::Race saved = raceUnderWay();
+    saved.racers[1].name = "Без расширения";
+    writeSave(QStringLiteral("half"), saved);
+    start();
+    findByText<QPushButton>(&dialog(), kLoadItem)->click();
+    choose(QStringLiteral("half"));
+    ASSERT_TRUE(windowGone()) << boxes_.texts().join(QStringLiteral(" | ")).toStdString();
+    ASSERT_NE(board(), nullptr);
+    EXPECT_EQ(board()->board().race().racers, saved.racers);
+    EXPECT_TRUE(boxes_.seen().empty()) << boxes_.texts().join(QStringLiteral(" | ")).toStdString();
 }
 
 TEST_F(SaveLoadWindows, ARaceSavedFromTheBoardGoesOnWhereItWas)
@@ -202,12 +239,18 @@ TEST_F(SaveLoadWindows, ARaceSavedFromTheBoardGoesOnWhereItWas)
     save->trigger();
     ASSERT_NE(window(), nullptr);
     EXPECT_EQ(nameBox()->text(), QStringLiteral("half.buz"));
+    // Selected whole, so that a new name typed replaces it.
+    EXPECT_EQ(nameBox()->selectedText(), QStringLiteral("half.buz"));
+    EXPECT_EQ(window()->focusWidget(), nameBox());
+    QTest::keyClicks(nameBox(), "other");
+    EXPECT_EQ(nameBox()->text(), QStringLiteral("other"));
     button(QStringLiteral("Отмена"))->click();
     ASSERT_TRUE(windowGone());
     EXPECT_TRUE(b->isEnabled());
     findAction(b, kLoadItem)->trigger(); // the default answer is Yes
     ASSERT_TRUE(waitUntil([&] { return window() != nullptr; }));
     EXPECT_EQ(nameBox()->text(), QStringLiteral("half.buz"));
+    EXPECT_EQ(nameBox()->selectedText(), QStringLiteral("half.buz"));
     window()->close();
     ASSERT_TRUE(windowGone());
     EXPECT_TRUE(b->isEnabled());
@@ -249,10 +292,15 @@ TEST_F(SaveLoadWindows, AFailedWriteSaysWhyAndLosesNothing)
     const game::Race before = b->board().race();
     ASSERT_TRUE(QDir::current().mkdir(QStringLiteral("taken.buz")));
     writeBytes(QStringLiteral("kept.buz"), "kept");
+    const QByteArray pipe = QFile::encodeName(path(QStringLiteral("pipe.buz")));
+    ASSERT_EQ(mkfifo(pipe.constData(), 0600), 0);
+    ASSERT_EQ(symlink("pipe.buz", QFile::encodeName(path(QStringLiteral("link.buz"))).constData()),
+              0);
     findAction(b, kSaveItem)->trigger();
 
-    // A folder that does not exist; a name that is a folder already.
-    for (const QString& name : {QStringLiteral("no/such/folder/race"), QStringLiteral("taken")}) {
+    // A folder that does not exist; a name that is a folder already; a pipe, and a link to it.
+    for (const QString& name : {QStringLiteral("no/such/folder/race"), QStringLiteral("taken"),
+                                QStringLiteral("pipe"), QStringLiteral("link")}) {
         SCOPED_TRACE(name.toStdString());
         boxes_.clear();
         choose(name);
@@ -261,7 +309,7 @@ TEST_F(SaveLoadWindows, AFailedWriteSaysWhyAndLosesNothing)
         ASSERT_EQ(boxes_.seen().size(), 1u) << boxes_.texts().join('|').toStdString();
         const BoxAnswerer::Seen& error = boxes_.seen().back();
         EXPECT_EQ(error.icon, QMessageBox::Critical);
-        const QString file = ui::SaveLoadWindow::fileFor(name);
+        const QString file = ui::SaveLoadWindow::fileFor(name, true);
         EXPECT_TRUE(error.text.contains(file)) << error.text.toStdString();
         EXPECT_GT(error.text.size(), file.size() + 10)
             << "no reason given: " << error.text.toStdString();
@@ -272,8 +320,12 @@ TEST_F(SaveLoadWindows, AFailedWriteSaysWhyAndLosesNothing)
     }
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("no"))));
     EXPECT_TRUE(QFileInfo(path(QStringLiteral("taken.buz"))).isDir());
+    struct stat st {};
+    ASSERT_EQ(stat(pipe.constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "the pipe was replaced";
     EXPECT_EQ(QDir::current().entryList(QDir::Files | QDir::Hidden),
-              (QStringList{QStringLiteral("kept.buz")}));
+              (QStringList{QStringLiteral("kept.buz"), QStringLiteral("link.buz")}));
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral("link.buz"))).isSymLink());
     EXPECT_EQ(fileBytes(path(QStringLiteral("kept.buz"))), QByteArray("kept"));
 
     // The race goes on after all, and the window offers no name that failed.
@@ -387,7 +439,7 @@ TEST_F(SaveLoadWindows, AFileThatIsNoSaveIsRefusedAndNothingChanges)
                 << boxes_.texts().join(QStringLiteral(" | ")).toStdString();
             const BoxAnswerer::Seen& error = boxes_.seen().front();
             EXPECT_EQ(error.icon, QMessageBox::Critical);
-            const QString file = ui::SaveLoadWindow::fileFor(name);
+            const QString file = ui::SaveLoadWindow::fileFor(name, false);
             EXPECT_TRUE(error.text.contains(file)) << error.text.toStdString();
             EXPECT_GT(error.text.size(), file.size() + 10) << error.text.toStdString();
             ASSERT_NE(window(), nullptr);
@@ -425,6 +477,52 @@ TEST_F(SaveLoadWindows, AFileThatIsNoSaveIsRefusedAndNothingChanges)
     ASSERT_TRUE(windowGone());
     EXPECT_TRUE(b->isEnabled());
     EXPECT_FALSE(dialog().isVisible());
+}
+
+// A name from a file keeps to what the name boxes take; lives and stocks no race comes to are
+// refused, with the file and the value named.
+TEST_F(SaveLoadWindows, NamesLivesAndStocksOfASaveKeepToWhatARaceCanHold)
+{
+    const QString head = QStringLiteral("[Save]\r\nMW=29\r\nMH=19\r\nNUM=2\r\nCurg=1\r\n");
+    const QString players = QStringLiteral("N1A=1\r\nN2=Петя\r\nN2A=1\r\nN1CX=2100\r\nN1CY=0\r\n"
+                                           "N2CX=8700\r\nN2CY=5700\r\nN1.moved=1\r\n");
+    writeBytes(QStringLiteral("long.buz"),
+               files::toCp1251(head + QStringLiteral("N1=") + QString(30000, QChar(0x0416)) +
+                               QStringLiteral("\r\n") + players));
+    writeBytes(QStringLiteral("nolives.buz"),
+               files::toCp1251(head + QStringLiteral("N1=Вася\r\n") + players +
+                               QStringLiteral("N1.lives=0\r\n")));
+    writeBytes(QStringLiteral("stocks.buz"),
+               files::toCp1251(head + QStringLiteral("N1=Вася\r\n") + players +
+                               QStringLiteral("N2.rockets=-3\r\n")));
+    start();
+    findByText<QPushButton>(&dialog(), kLoadItem)->click();
+    for (const auto& [name, why] :
+         {std::pair{QStringLiteral("nolives"), QStringLiteral("значение N1.lives=0 невозможно")},
+          std::pair{QStringLiteral("stocks"),
+                    QStringLiteral("значение N2.rockets=-3 невозможно")}}) {
+        SCOPED_TRACE(name.toStdString());
+        boxes_.clear();
+        choose(name);
+        ASSERT_TRUE(waitUntil([&] { return !boxes_.seen().empty(); }));
+        const BoxAnswerer::Seen& error = boxes_.seen().front();
+        EXPECT_EQ(error.icon, QMessageBox::Critical);
+        EXPECT_TRUE(error.text.contains(path(name + QStringLiteral(".buz"))))
+            << error.text.toStdString();
+        EXPECT_TRUE(error.text.contains(why)) << error.text.toStdString();
+        EXPECT_EQ(board(), nullptr);
+        ASSERT_NE(window(), nullptr);
+    }
+
+    choose(QStringLiteral("long"));
+    ASSERT_TRUE(windowGone());
+    ASSERT_NE(board(), nullptr);
+    const QString cut(20, QChar(0x0416));
+    EXPECT_EQ(QString::fromStdString(board()->board().race().racers[0].name), cut);
+    auto* roster = findByText<QListWidget>(board(), QStringLiteral("Игроки"));
+    ASSERT_NE(roster, nullptr);
+    ASSERT_GE(roster->count(), 1);
+    EXPECT_EQ(roster->item(0)->text(), cut + QStringLiteral(" (10)"));
 }
 
 TEST_F(SaveLoadWindows, LoadingDuringARaceAsksFirstAndThenReplacesIt)
@@ -518,8 +616,9 @@ TEST_F(SaveLoadWindows, ABoardThatDoesNotFitIsCorrectedWithMessagesAtTheDialogsS
         choose(QStringLiteral("wide"));
         ASSERT_TRUE(windowGone());
         ASSERT_TRUE(waitUntil([&] {
-            return board() && board()->board().race().settings.lastColumn == c.lastColumn;
+            return boardBegun() && board()->board().race().settings.lastColumn == c.lastColumn;
         }));
+        ASSERT_GE(boxes_.seen().size(), 2u);
         const std::vector<BoxAnswerer::Seen> told(boxes_.seen().end() - 2, boxes_.seen().end());
         EXPECT_EQ(told[0].text, QString::fromUtf8(game::kTooManyColumns));
         EXPECT_EQ(told[1].text, QString::fromUtf8(game::kTooFewRows));
@@ -532,6 +631,79 @@ TEST_F(SaveLoadWindows, ABoardThatDoesNotFitIsCorrectedWithMessagesAtTheDialogsS
         EXPECT_EQ(race.settings.lastRow, 6);
         EXPECT_EQ(race.racers[1].position, (game::Point{c.lastColumn, 3}));
         EXPECT_DOUBLE_EQ(board()->canvas()->boardGeometry().scale(), c.scale == "200 %" ? 2 : 1);
+    }
+}
+
+// A race left for a save while its shot flies, or while its real-time pig runs: it ends the
+// moment the save is found good, so that nothing of it comes up any more, and the save's board
+// is on screen before the players are told how it was made to fit.
+TEST_F(SaveLoadWindows, ALoadEndsTheRaceItLeavesAtOnceAndTellsItsCorrectionsOverTheNewBoard)
+{
+    game::Race wide = raceUnderWay();
+    wide.settings.lastColumn = 200;
+    wide.settings.lastRow = 3;
+    wide.racers[1].position = {200, 3};
+    writeSave(QStringLiteral("wide.buz"), wide);
+
+    for (const bool pig : {false, true}) {
+        SCOPED_TRACE(pig ? "the real-time pig runs" : "a shot flies");
+        // Шумахер to move; Торпеда, with one life left, stands 14 cells below him.
+        game::Race race = raceUnderWay();
+        race.settings.realTimePig = pig;
+        race.racers[1].position = {9, 14};
+        race.racers[1].lives = 1;
+        race.current = 0;
+        const QPointer<ui::BoardWindow> old = openRace(race);
+        findAction(old, QStringLiteral("Выбрать оружие"))->trigger();
+        ASSERT_NE(old->weaponWindow(), nullptr);
+        findByText<QPushButton>(old->weaponWindow(), pig ? QStringLiteral("Запуск Боевого Свина")
+                                                         : QStringLiteral("Выстрелить из ружья"))
+            ->click();
+        QTest::keyClick(old, '2');
+        const game::Timer flight = pig ? game::Timer::PigStep : game::Timer::Projectile;
+        ASSERT_TRUE(old->timerActive(flight));
+
+        boxes_.clear();
+        findAction(old, kLoadItem)->trigger(); // Yes
+        ASSERT_TRUE(waitUntil([&] { return window() != nullptr; }));
+        ASSERT_TRUE(old->timerActive(flight)) << "the test is too slow for the flight";
+
+        bool oldEnded = false, overTheNewBoard = false, begun = true;
+        boxes_.whileOpen([&] {
+            QMessageBox* box = BoxAnswerer::open();
+            oldEnded = !old || old->board().closed();
+            overTheNewBoard = box && board() && board() != old && board()->isVisible() &&
+                              box->parentWidget() == board();
+            begun = boardBegun();
+            // Had the left race gone on, its shot would hit now and end it, box after box.
+            for (int i = 0; i < 30 && old && old->timerActive(flight); ++i) {
+                old->fireTimer(flight);
+            }
+        });
+        choose(QStringLiteral("wide"));
+        ASSERT_TRUE(waitUntil([&] { return boardBegun() && board() != old; }))
+            << boxes_.texts().join(QStringLiteral(" | ")).toStdString();
+        EXPECT_TRUE(oldEnded) << "the left race still ran while the corrections were told";
+        EXPECT_TRUE(overTheNewBoard) << "the corrections came before the new board";
+        EXPECT_FALSE(begun) << "the new board was the players' before they were told";
+        EXPECT_EQ(boxes_.texts(),
+                  (QStringList{kLeaveQuestion, QString::fromUtf8(game::kTooManyColumns),
+                               QString::fromUtf8(game::kTooFewRows)}));
+        if (old) {
+            for (int t = 0; t < game::kTimerCount; ++t) {
+                EXPECT_FALSE(old->timerActive(static_cast<game::Timer>(t))) << "timer " << t;
+            }
+            EXPECT_EQ(old->board().race().racers[1].lives, 1);
+        }
+        const game::Race& loaded = board()->board().race();
+        EXPECT_EQ(loaded.racers[1].name, "Торпеда");
+        EXPECT_EQ(loaded.racers[1].lives, 10);
+        EXPECT_EQ(loaded.settings.lastRow, 6);
+        EXPECT_TRUE(board()->isVisible());
+        EXPECT_TRUE(board()->isEnabled());
+        EXPECT_FALSE(dialog().isVisible());
+        program_.reset();
+        flushDeletes();
     }
 }
 

@@ -213,7 +213,7 @@ TEST_F(ScaleProgramTest, ALoadedRaceTooLargeForTheScaleIsFittedAsAt100)
             findByText<QLineEdit>(w, QStringLiteral("Имя файла"))
                 ->setText(QString::fromLatin1(file));
             findByText<QPushButton>(w, QStringLiteral("Загрузить"))->click();
-            ASSERT_TRUE(waitUntil([&] { return board() != nullptr; }));
+            ASSERT_TRUE(waitUntil([&] { return boardBegun(); }));
             const game::RaceSettings& s = board()->board().race().settings;
             EXPECT_EQ(board()->canvas()->boardGeometry().scale(), l.percent / 100.0);
             if (file == std::string("large")) {

@@ -627,7 +627,7 @@ class SoakTest : public ProgramTest {
             if (bytes != written_[name]) {
                 written_[name] = bytes;
                 if (board() && !bytes.isEmpty()) {
-                    saved_[ui::SaveLoadWindow::fileFor(file)] = board()->board().race();
+                    saved_[ui::SaveLoadWindow::fileFor(file, true)] = board()->board().race();
                     ++figures_.saves;
                 }
             }
@@ -871,7 +871,7 @@ class SoakTest : public ProgramTest {
                 QAbstractButton* b = someButton(w, {QStringLiteral("Обзор...")});
                 if (b && b->text() == QStringLiteral("Загрузить")) {
                     loading_ = ui::SaveLoadWindow::fileFor(
-                        findByText<QLineEdit>(w, QStringLiteral("Имя файла"))->text());
+                        findByText<QLineEdit>(w, QStringLiteral("Имя файла"))->text(), false);
                     ++figures_.loads;
                 }
                 clickButton(b, saving ? "save window" : "load window");
@@ -1051,7 +1051,7 @@ class SoakTest : public ProgramTest {
         r.current = pick(players);
         const QString file = path(QString::fromUtf8(kArranged) + QStringLiteral(".buz"));
         ASSERT_FALSE(files::saveRace(file, ui::savedRace(r)).has_value());
-        saved_[ui::SaveLoadWindow::fileFor(file)] = r;
+        saved_[ui::SaveLoadWindow::fileFor(file, true)] = r;
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         written_[kArranged] = f.readAll();

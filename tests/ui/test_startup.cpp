@@ -8,6 +8,9 @@
 #include <QSignalSpy>
 #include <QTimer>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 const QString kTitle = QStringLiteral("Krelvox® Бузилки™ Сшибайка");
@@ -364,6 +367,10 @@ TEST_F(StartupTest, AnUnwritableSettingsFileIsReportedAndTheProgramStillEnds)
 {
     QDir(path(QString())).mkdir(QStringLiteral("tolbix.cfg")); // a folder where the file goes
     ui::App& app = start();
+    ASSERT_TRUE(waitUntil([&] { return boxes_.seen().size() == 1; }));
+    EXPECT_TRUE(boxes_.seen()[0].text.startsWith(
+        QStringLiteral("Файл настроек tolbix.cfg не прочитан: на месте файла находится папка.")))
+        << boxes_.seen()[0].text.toStdString();
     QSignalSpy finished(&app, &ui::App::finished);
     boxes_.hold(true);
     ASSERT_TRUE(click(&dialog(), QStringLiteral("X  Выход")));
@@ -374,6 +381,104 @@ TEST_F(StartupTest, AnUnwritableSettingsFileIsReportedAndTheProgramStillEnds)
     EXPECT_EQ(finished.count(), 0);
     boxes_.hold(false);
     ASSERT_TRUE(waitUntil([&] { return finished.count() == 1; }));
+}
+
+// A file under the settings' name that cannot be read is said at start-up, with why; the
+// dialog keeps its defaults, and the exit keeps the old file beside the new one.
+TEST_F(StartupTest, ASettingsFileThatIsNotReadIsSaidAtStartAndKeptAsideAtExit)
+{
+    const QByteArray head = "[settings]\r\nnum=5\r\nname1=Valid\r\nsnd=0\r\n";
+    QByteArray junk;
+    for (int i = 0; i < 3000; ++i) {
+        junk.append(char((i * 7919) % 251));
+    }
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        qint64 size; // grown to this, sparse; 0: as it is
+        const char* why;
+    } cases[] = {
+        {"200 MB", head, 200 * 1024 * 1024,
+         "файл больше 1048576 байт, файл настроек не бывает таким большим"},
+        {"just over 1 MiB", head, 1024 * 1024 + 1,
+         "файл больше 1048576 байт, файл настроек не бывает таким большим"},
+        {"binary data", junk, 0, "в файле нет раздела [settings]"},
+        {"empty", "", 0, "файл пуст"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(path(QStringLiteral("tolbix.cfg")));
+        QFile::remove(path(QStringLiteral("tolbix.cfg.bak")));
+        writeFile(QStringLiteral("tolbix.cfg"), c.bytes);
+        if (c.size) {
+            ASSERT_TRUE(QFile::resize(path(QStringLiteral("tolbix.cfg")), c.size));
+        }
+        const auto fingerprint = [&](const QString& name) {
+            QFile f(path(name)); // its size and head: the large ones are not read whole
+            return f.open(QIODevice::ReadOnly) ? std::pair(f.size(), f.read(4096))
+                                               : std::pair(qint64(-1), QByteArray());
+        };
+        const auto before = fingerprint(QStringLiteral("tolbix.cfg"));
+        boxes_.clear();
+        ui::App& app = start();
+        ASSERT_TRUE(waitUntil([&] { return boxes_.seen().size() == 1; }));
+        const BoxAnswerer::Seen told = boxes_.seen()[0];
+        EXPECT_EQ(told.icon, QMessageBox::Warning);
+        EXPECT_EQ(told.title, kTitle);
+        EXPECT_EQ(told.text,
+                  QStringLiteral("Файл настроек tolbix.cfg не прочитан: ") +
+                      QString::fromUtf8(c.why) +
+                      QStringLiteral(".\n\nИгра начинается с настройками по умолчанию. При "
+                                     "выходе настройки этого запуска будут записаны в новый файл "
+                                     "tolbix.cfg, а прежний файл останется рядом под именем "
+                                     "tolbix.cfg.bak."));
+        // Nothing of the file: the names and the options the dialog is made with.
+        EXPECT_NE(findByText<QLineEdit>(&dialog(), QStringLiteral("Имя игрока 1"))->text(),
+                  QStringLiteral("Valid"));
+        EXPECT_TRUE(findByText<QRadioButton>(&dialog(), QStringLiteral("2 игрока"))->isChecked());
+        EXPECT_TRUE(
+            findByText<QAbstractButton>(&dialog(), QStringLiteral("Включить звук"))->isChecked());
+
+        check(QStringLiteral("3 игрока"), true);
+        QSignalSpy finished(&app, &ui::App::finished);
+        ASSERT_TRUE(click(&dialog(), QStringLiteral("X  Выход")));
+        ASSERT_TRUE(waitUntil([&] { return finished.count() == 1; }));
+        EXPECT_EQ(boxes_.seen().size(), 1u) << boxes_.texts().join('|').toStdString();
+        EXPECT_TRUE(readFile(QStringLiteral("tolbix.cfg")).startsWith("[settings]\r\nnum=3\r\n"));
+        EXPECT_EQ(fingerprint(QStringLiteral("tolbix.cfg.bak")), before);
+        program_.reset();
+        flushDeletes();
+    }
+}
+
+// A pipe, or a link to one, under the settings' name: said at start-up, refused at the exit
+// with a message, and left a pipe.
+TEST_F(StartupTest, ASettingsFileThatIsAPipeIsNeverReplaced)
+{
+    const QByteArray pipe = QFile::encodeName(path(QStringLiteral("pipe")));
+    ASSERT_EQ(mkfifo(pipe.constData(), 0600), 0);
+    ASSERT_EQ(symlink("pipe", QFile::encodeName(path(QStringLiteral("tolbix.cfg"))).constData()),
+              0);
+    ui::App& app = start();
+    ASSERT_TRUE(waitUntil([&] { return boxes_.seen().size() == 1; }));
+    EXPECT_EQ(boxes_.seen()[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(boxes_.seen()[0].text,
+              QStringLiteral("Файл настроек tolbix.cfg не прочитан: это не обычный файл, а "
+                             "устройство, канал или ссылка на них.\n\nИгра начинается с "
+                             "настройками по умолчанию. Настройки этого запуска сохранены не "
+                             "будут: игра записывает их только в обычный файл."));
+    QSignalSpy finished(&app, &ui::App::finished);
+    ASSERT_TRUE(click(&dialog(), QStringLiteral("X  Выход")));
+    ASSERT_TRUE(waitUntil([&] { return finished.count() == 1; }));
+    ASSERT_EQ(boxes_.seen().size(), 2u);
+    EXPECT_EQ(boxes_.seen()[1].icon, QMessageBox::Critical);
+    EXPECT_TRUE(boxes_.seen()[1].text.startsWith(
+        QStringLiteral("Не удалось сохранить настройки в файл tolbix.cfg: это не обычный файл")))
+        << boxes_.seen()[1].text.toStdString();
+    struct stat st {};
+    ASSERT_EQ(stat(pipe.constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral("tolbix.cfg"))).isSymLink());
 }
 
 } // namespace

@@ -253,8 +253,12 @@ void BoardWindow::buildPanel()
     panel_->installEventFilter(this);
 }
 
-void BoardWindow::begin()
+void BoardWindow::showBoard()
 {
+    if (boardShown_) {
+        return;
+    }
+    boardShown_ = true;
     if (const QScreen* s = screen()) {
         // Take the maximised size now: the window manager maximises later, and the board is
         // laid out before that.
@@ -268,6 +272,12 @@ void BoardWindow::begin()
     showMaximized();
     activateWindow();
     setFocus();
+    sync();
+}
+
+void BoardWindow::begin()
+{
+    showBoard();
     send(game::Begin{});
 }
 

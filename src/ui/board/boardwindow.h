@@ -40,7 +40,11 @@ class BoardWindow : public QMainWindow, private game::BoardHost {
     BoardWindow(game::Race race, uint32_t seed, double scale = 1.0, QWidget* parent = nullptr);
     ~BoardWindow() override;
 
-    // Shows the window maximised and hands the board to the players.
+    // Shows the window maximised, the board not yet handed to the players: what the program
+    // has to say about the race comes up over it.
+    void showBoard();
+    // Shows the window as showBoard() does, if it is not shown yet, and hands the board to the
+    // players.
     void begin();
     // The race is left for another one: its rules end and the window goes, as when it closes.
     void leave();
@@ -119,6 +123,7 @@ class BoardWindow : public QMainWindow, private game::BoardHost {
     int shownPanelPlayer_ = -1;
     WinSound sound_;
     bool ended_ = false;
+    bool boardShown_ = false;
 };
 
 } // namespace ui

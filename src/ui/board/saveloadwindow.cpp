@@ -59,7 +59,7 @@ void SaveLoadWindow::showForSave(const QString& name)
     loadLabel_->hide();
     saveLabel_->show();
     ok_->setText(QStringLiteral("Сохранить"));
-    name_->setText(name);
+    offer(name);
 }
 
 void SaveLoadWindow::showForLoad(const QString& name)
@@ -69,16 +69,26 @@ void SaveLoadWindow::showForLoad(const QString& name)
     saveLabel_->hide();
     loadLabel_->show();
     ok_->setText(QStringLiteral("Загрузить"));
-    name_->setText(name);
+    offer(name);
 }
 
-QString SaveLoadWindow::fileFor(const QString& typed)
+void SaveLoadWindow::offer(const QString& name)
 {
-    QString name = typed.trimmed();
-    if (QFileInfo(name).suffix().isEmpty()) {
-        name += QLatin1String(kExtension);
+    // Selected whole: a name typed replaces it, End or a click keeps it to be edited.
+    name_->setText(name);
+    name_->selectAll();
+    name_->setFocus();
+}
+
+QString SaveLoadWindow::fileFor(const QString& typed, bool saving)
+{
+    const QString name = QDir::current().absoluteFilePath(typed.trimmed());
+    const QFileInfo asTyped(name);
+    // A folder of that name is no save: the name then means the file with the extension.
+    if (!asTyped.suffix().isEmpty() || (!saving && asTyped.exists() && !asTyped.isDir())) {
+        return name;
     }
-    return QDir::current().absoluteFilePath(name);
+    return name + QLatin1String(kExtension);
 }
 
 void SaveLoadWindow::browse()
@@ -104,7 +114,7 @@ void SaveLoadWindow::accept()
         name_->setFocus();
         return;
     }
-    emit chosen(fileFor(name_->text()));
+    emit chosen(fileFor(name_->text(), saving_));
 }
 
 } // namespace ui

@@ -23,14 +23,16 @@ class SaveLoadWindow : public ToolWindow {
     bool saving() const { return saving_; }
 
     // The file the typed name means: relative names from the current folder, and the game's
-    // extension added when the name has none.
-    static QString fileFor(const QString& typed);
+    // extension added when the name has none; for loading, only when no file has the name as
+    // typed (a save may have been named without the extension).
+    static QString fileFor(const QString& typed, bool saving);
 
   signals:
     // OK with a name: the race is to be written there (saving) or read from there.
     void chosen(const QString& path);
 
   private:
+    void offer(const QString& name); // the name box as the window opens
     void browse();
     void accept() override;
 
