@@ -16,7 +16,10 @@
 //   BUZILKI_SOAK_SECONDS=T  play further seeds until T seconds have passed (long runs)
 #include "fixture.h"
 
+#include "game/digest.h"
+#include "game/replay.h"
 #include "game/view.h"
+#include "records/racelogtext.h"
 #include "ui/board/boardcanvas.h"
 #include "ui/board/boardgeometry.h"
 #include "ui/board/saveloadwindow.h"
@@ -103,6 +106,11 @@ struct Watched {
     game::BoardState goneState;
     std::vector<QPointer<QMessageBox>> boxesAtGoing; // up as it went: the program's, not its rules'
     std::map<std::string, int> deathsTold; // "Забит игрок" and "врезался" boxes per name
+    // For the replay of its log: how many events it had taken when the soak first saw it, the
+    // digest of its state then, and the digest after every event since.
+    size_t firstSeen = 0;
+    uint64_t digestFirstSeen = 0;
+    std::shared_ptr<std::vector<uint64_t>> digests = std::make_shared<std::vector<uint64_t>>();
 };
 
 struct Figures {
@@ -114,6 +122,7 @@ struct Figures {
     std::map<std::string, long> told;    // boxes by what they tell
     std::map<std::string, long> endedBy; // the events that ended races
     long realTimePig = 0, field = 0, manual = 0, computers = 0, scaled = 0;
+    long replayed = 0, replayedEvents = 0; // races played again from their logs
     std::vector<uint32_t> failed;
 };
 
@@ -233,7 +242,51 @@ class SoakTest : public ProgramTest {
             checkLoaded(n.race);
         }
         loading_.reset();
+        n.firstSeen = w->board().log().events.size();
+        n.digestFirstSeen = game::digest(n.race, n.state);
+        w->watch([digests = n.digests, w](const game::Event&) {
+            digests->push_back(game::digest(w->board().race(), w->board().state()));
+        });
         watched_.push_back(std::move(n));
+    }
+
+    // The race played again from its log, without a window, is the race that was played: the
+    // same state after every event.
+    void checkReplay(const Watched& w)
+    {
+        game::Replay replay(w.window->board().log());
+        for (size_t i = 0; i < w.firstSeen; ++i) {
+            replay.step();
+        }
+        const auto describeAt = [&](size_t i) {
+            return "event " + std::to_string(i) + " of its log (" +
+                   records::eventLine(replay.log().events[i]) + ")";
+        };
+        if (replay.refused()) {
+            breakRule("its replay refused " + describeAt(*replay.refusedAt()));
+            return;
+        }
+        if (game::digest(replay.board().race(), replay.board().state()) != w.digestFirstSeen) {
+            breakRule("its replay differs before the soak first saw it");
+            return;
+        }
+        for (size_t k = 0; k < w.digests->size(); ++k) {
+            const size_t i = w.firstSeen + k;
+            if (!replay.step()) {
+                breakRule("its replay refused " + describeAt(i));
+                return;
+            }
+            if (game::digest(replay.board().race(), replay.board().state()) != (*w.digests)[k]) {
+                breakRule("its replay differs after " + describeAt(i));
+                return;
+            }
+        }
+        if (!replay.atEnd() || !(replay.board().race() == w.window->board().race()) ||
+            !(replay.board().state() == w.window->board().state())) {
+            breakRule("its replay does not end where the race ended");
+        }
+        ++figures_.replayed;
+        figures_.replayedEvents += static_cast<long>(replay.position());
     }
 
     // The race read back is the race written, as far as the file keeps it.
@@ -275,6 +328,7 @@ class SoakTest : public ProgramTest {
 
     void leave(Watched& w, const std::string& how)
     {
+        checkReplay(w);
         w.gone = true;
         w.goneHow = how;
         w.goneRace = w.window->board().race();
@@ -1153,7 +1207,9 @@ TEST_F(SoakTest, RacesPlayedAtRandomKeepTheirRules)
                 f.realTimePig, f.field, f.manual, f.computers, f.scaled, f.events, f.keys, f.timers,
                 f.boxes, f.goneProbes, f.pauses, f.handovers, f.deaths, f.saves, f.loads, f.breaks,
                 failed.str().c_str());
-    std::printf("[soak] %ld races loaded\n", f.loaded);
+    std::printf("[soak] %ld races loaded; %ld races played again from their logs (%ld events), "
+                "every one to the same states\n",
+                f.loaded, f.replayed, f.replayedEvents);
     std::printf("[soak] weapons armed: %ld bazookas, %ld mines, %ld pigs, %ld rockets\n",
                 f.armed[1], f.armed[2], f.armed[3], f.armed[4]);
     std::printf("[soak] races ended by:");
@@ -1169,6 +1225,7 @@ TEST_F(SoakTest, RacesPlayedAtRandomKeepTheirRules)
     RecordProperty("events", static_cast<int>(f.events));
     EXPECT_GT(f.races, f.seeds) << "races were really played";
     EXPECT_GT(f.pauses, 0);
+    EXPECT_EQ(f.replayed, f.finished + f.left) << "every race that ended was played again";
 }
 
 } // namespace

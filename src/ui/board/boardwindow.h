@@ -50,6 +50,12 @@ class BoardWindow : public QMainWindow, private game::BoardHost {
     void leave();
 
     const game::Board& board() const { return *board_; }
+    // Called with every event the board takes (see game::Board::watch): how the tests follow a
+    // race event by event.
+    void watch(std::function<void(const game::Event&)> watcher)
+    {
+        board_->watch(std::move(watcher));
+    }
     BoardCanvas* canvas() { return canvas_; }
     WeaponWindow* weaponWindow();
 
