@@ -42,6 +42,9 @@ struct BoardState {
     std::optional<int> rosterSelection; // a row of the roster
     bool weaponControlsEnabled = true;  // the weapon button and its menu item
     std::optional<int> preview;         // the player the weapon window shows instead
+    // Rockets a real-time pig's end stopped on other diagonals than the race's rocket: there
+    // is one picture per diagonal, and each stays until a rocket flies that way again.
+    std::vector<Rocket> stoppedRockets;
 
     std::array<bool, kTimerCount> timers{}; // which timers run
     Drawing drawing;

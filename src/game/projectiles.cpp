@@ -61,6 +61,10 @@ Task<> Board::shellStep()
 
 Task<> Board::fireRocket(Point direction)
 {
+    std::erase_if(s_.stoppedRockets, [&](const Rocket& r) { return r.direction == direction; });
+    if (race_.rocket && !race_.rocket->flying && race_.rocket->direction != direction) {
+        s_.stoppedRockets.push_back(*race_.rocket);
+    }
     race_.rocket = Rocket{race_.currentRacer().position, direction, 0, true};
     co_await rocketStep();
 }
