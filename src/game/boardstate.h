@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -45,6 +46,9 @@ struct BoardState {
     bool weaponControlsEnabled = true;  // the weapon button and its menu item
     std::optional<int> preview;         // the player the weapon window shows instead
     bool weaponWindowShown = false;     // the weapon window is up
+    // Rockets a real-time pig's end stopped on other diagonals than the race's rocket: there
+    // is one picture per diagonal, and each stays until a rocket flies that way again.
+    std::vector<Rocket> stoppedRockets;
     bool held = false;                  // another window of the board is up: no input here
 
     // What the computer to move is about to do, during its delay.

@@ -53,7 +53,7 @@ template <typename E> int64_t as(E e)
 static_assert(sizeof(RaceSettings) == 88, "add the new setting to the digest");
 static_assert(sizeof(Racer) == 88, "add the new field of the racer to the digest");
 static_assert(sizeof(Race) == 216, "add the new field of the race to the digest");
-static_assert(sizeof(BoardState) == 344, "add the new field of the board's state to the digest");
+static_assert(sizeof(BoardState) == 368, "add the new field of the board's state to the digest");
 
 void add(Hasher& h, const Race& race)
 {
@@ -119,6 +119,10 @@ void add(Hasher& h, const BoardState& s)
     if (s.computerChoice) {
         h << s.computerChoice->player << as(s.computerChoice->action.weapon)
           << s.computerChoice->action.key;
+    }
+    h << as(s.stoppedRockets.size());
+    for (const Rocket& r : s.stoppedRockets) {
+        h << r.node << r.direction << r.steps << r.flying;
     }
     for (const bool t : s.timers) {
         h << t;

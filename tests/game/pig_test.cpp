@@ -616,6 +616,39 @@ TEST_F(BattlePig, RealTimeEndStopsAShellOrRocketWhereItIs)
     }
 }
 
+// One picture per diagonal: a stopped rocket stays when one flies another way, and flies again
+// when one goes its way.
+TEST_F(BattlePig, AStoppedRocketStaysUntilOneFliesItsWay)
+{
+    RaceSettings s = smallRace(3);
+    s.realTimePig = true;
+    startWith(s, {{0, {15, 10}}, {1, {20, 12}}, kFar});
+    launch('6');
+    key('8');
+    endPause();
+    arm(Weapon::Rocket);
+    key('7');
+    ASSERT_TRUE(tick(Timer::Projectile));
+    ASSERT_TRUE(tick(Timer::PigTimeLimit));
+    const Rocket stopped{{18, 10}, {-1, -1}, 0, false};
+    ASSERT_EQ(race().rocket, stopped);
+    EXPECT_TRUE(state().stoppedRockets.empty()) << "the race's rocket is the stopped one";
+
+    arm(Weapon::Rocket);
+    key('9');
+    EXPECT_EQ(state().stoppedRockets, std::vector<Rocket>{stopped}) << "it stays on the board";
+    EXPECT_EQ(race().rocket->direction, (Point{1, -1}));
+    while (tick(Timer::Projectile)) {
+    }
+    ASSERT_FALSE(race().rocket.has_value()) << "the second rocket missed";
+    EXPECT_EQ(state().stoppedRockets, std::vector<Rocket>{stopped}) << "its miss hides its own";
+
+    arm(Weapon::Rocket);
+    key('7');
+    EXPECT_TRUE(state().stoppedRockets.empty()) << "the picture of that diagonal flies again";
+    EXPECT_EQ(race().rocket, (Rocket{{19, 11}, {-1, -1}, 0, true}));
+}
+
 // Its time limit firing while the messages of its explosion are open does nothing: one pig
 // costs one.
 TEST_F(BattlePig, TimeLimitDuringTheExplosionsMessagesDoesNothing)

@@ -115,6 +115,11 @@ Task<> fireBazooka(Context& c, Point direction)
 
 Task<> fireRocket(Context& c, Point direction)
 {
+    std::erase_if(c.shown.stoppedRockets,
+                  [&](const Rocket& r) { return r.direction == direction; });
+    if (c.race.rocket && !c.race.rocket->flying && c.race.rocket->direction != direction) {
+        c.shown.stoppedRockets.push_back(*c.race.rocket);
+    }
     c.race.rocket = Rocket{c.race.currentRacer().position, direction, 0, true};
     co_await rocketStep(c);
 }

@@ -304,6 +304,10 @@ BoardCanvas::Overlays BoardCanvas::overlays() const
     if (race.rocket) {
         o.rects[4] = grown(g.box(race.rocket->node, -kRocketPicture / 2, kRocketPicture));
     }
+    for (size_t i = 0; i < s.stoppedRockets.size() && 7 + i < o.rects.size(); ++i) {
+        o.rects[7 + i] =
+            grown(g.box(s.stoppedRockets[i].node, -kRocketPicture / 2, kRocketPicture));
+    }
     if (race.pig) {
         o.rects[5] = grown(g.box(race.pig->node, race.pig->exploding ? -330 : -180, kPicture));
     }
@@ -368,6 +372,9 @@ void BoardCanvas::paintOverlays(QPainter& p) const
     };
     if (race.pig) {
         draw(Pig, g.box(race.pig->node, race.pig->exploding ? -330 : -180, kPicture));
+    }
+    for (const game::Rocket& r : s.stoppedRockets) {
+        draw(rocketPicture(r.direction), g.box(r.node, -kRocketPicture / 2, kRocketPicture));
     }
     if (race.rocket) {
         draw(rocketPicture(race.rocket->direction),

@@ -40,7 +40,7 @@ class BoardCanvas : public QWidget {
 
   private:
     struct Overlays {
-        std::array<QRectF, 7> rects{};
+        std::array<QRectF, 10> rects{}; // the last three: rockets stopped on other diagonals
         bool operator==(const Overlays&) const = default;
     };
 
