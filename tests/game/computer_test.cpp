@@ -43,7 +43,9 @@ TEST_F(Computer, MovesAfterADelayWithTheKeyItChose)
     EXPECT_TRUE(board->computerToMove());
     ASSERT_TRUE(host.isRunning(Timer::ComputerTurn));
     EXPECT_EQ(host.intervalOf(Timer::ComputerTurn), 500);
-    const ai::Decision d = ai::decide(race());
+    ai::Memory memory;
+    Random random(1);
+    const ai::Decision d = ai::decide(race(), ai::Level::Master, memory, random);
     ASSERT_EQ(d.weapon, Weapon::None) << "no weapon before the first move";
 
     // The same key pressed by a person on a board of people.
