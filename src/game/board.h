@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ai/ai.h"
 #include "drawing.h"
 #include "host.h"
 #include "race.h"
@@ -98,7 +99,7 @@ class Board {
     // Menu commands; they work whatever the keyboard lock says.
     void clearTraces();
     void copyBoard();
-    void closeRace();   // asks first
+    void closeRace();    // asks first
     void windowClosed(); // the window's close box: asks nothing
 
     // The player whose keys are awaited is a computer: it presses them itself, so the window
@@ -179,17 +180,17 @@ class Board {
     bool computerToAct() const;
     void driveComputer();
     void computerAct();
-    struct ComputerMemory {
-        std::optional<int> armed; // the computer that has armed a weapon this turn
-        int quietMoves = 0;       // computer moves since anybody lost a life
-        int lives = -1;           // the lives of the living players, then
-    };
-    ComputerMemory computer_;
 
     Race race_;
     BoardState s_;
     BoardHost& host_;
     Random& random_;
+    // The computers' own random source, drawn from the rules' one when the board is made (only
+    // when a computer plays, so that races of people draw as they did), and what each
+    // computer seat remembers.
+    static uint32_t computerSeed(const Race& race, Random& rules);
+    Random computerRandom_{computerSeed(race_, random_)};
+    std::array<ai::Memory, kMaxPlayers> computerMemory_{};
     struct PendingBox {
         std::coroutine_handle<> rule;
         Answer* answer;

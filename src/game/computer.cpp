@@ -46,13 +46,23 @@ bool Board::computerToAct() const
     return s_.phase == BoardPhase::Racing || s_.placementAnnounced;
 }
 
+namespace {
+// Until the new-race dialog offers the choice, every computer plays its best.
+constexpr ai::Level kLevel = ai::Level::Master;
+} // namespace
+
+uint32_t Board::computerSeed(const Race& race, Random& rules)
+{
+    for (int i = 0; i < race.playerCount(); ++i) {
+        if (race.settings.isComputer(i)) {
+            return static_cast<uint32_t>(rules.uniform(0, INT32_MAX));
+        }
+    }
+    return 0;
+}
+
 void Board::driveComputer()
 {
-    // A new turn (or the pig's handing on) frees the weapons again.
-    if (computer_.armed &&
-        (*computer_.armed != race_.current || s_.timerRunning(Timer::TurnPause))) {
-        computer_.armed.reset();
-    }
     if (computerToAct() && !s_.timerRunning(Timer::ComputerTurn)) {
         startTimer(Timer::ComputerTurn);
     }
@@ -68,25 +78,12 @@ void Board::computerAct()
         keyPressed(ai::placementKey(race_, s_.placementMarker));
         return;
     }
-    int lives = 0;
-    for (const Racer& r : race_.racers) {
-        lives += r.alive ? r.lives + 100 : 0;
-    }
-    if (lives != computer_.lives) {
-        computer_.lives = lives;
-        computer_.quietMoves = 0;
-    }
-    // One weapon a turn, even where the rules would let a player arm again (with the real-time
-    // pig): the computer keeps to what a turn is meant to be.
     const int me = race_.current;
-    const ai::Decision d = ai::decide(race_, computer_.armed != me, computer_.quietMoves);
+    const ai::Decision d = ai::decide(race_, kLevel, computerMemory_[me], computerRandom_);
     if (race_.armed == Weapon::None && d.weapon != Weapon::None) {
-        computer_.armed = me; // also when the weapon window refuses it: then it moves instead
+        // When the weapon window refuses it, the seat's memory has it move next.
         chooseWeapon(d.weapon);
         return;
-    }
-    if (race_.armed == Weapon::None) {
-        ++computer_.quietMoves;
     }
     keyPressed(d.key);
 }

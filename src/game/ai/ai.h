@@ -55,19 +55,3 @@ int placementKey(const Race& race, Point marker);
 int randomMoveKey(const Race& race, Random& random);
 
 } // namespace game::ai
-
-namespace game::ai {
-// The board's call until it passes its own memory and random source.
-inline Decision decide(const Race& race, bool mayArm, int quietMoves)
-{
-    Memory memory;
-    memory.quietMoves = quietMoves;
-    for (const Racer& r : race.racers) {
-        memory.livesSeen += r.alive ? r.lives + 100 : 0;
-    }
-    ++memory.livesSeen;
-    memory.armedAtMove = mayArm ? -1 : 0;
-    Random random(0);
-    return decide(race, Level::Master, memory, random);
-}
-} // namespace game::ai
