@@ -9,8 +9,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cmath>
 #include <ctime>
+#include <functional>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -73,11 +77,14 @@ void DecisionFullScreenEightPlayersSixteenMines(benchmark::State& state)
 {
     const std::vector<game::Race> all = races(static_cast<int>(state.range(0)));
     std::vector<double> ms, cpuMs;
+    game::Random random(1);
     size_t i = 0;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
         const double c0 = threadCpuMs();
-        const game::ai::Decision d = game::ai::decide(all[i % all.size()]);
+        game::ai::Memory memory;
+        const game::ai::Decision d =
+            game::ai::decide(all[i % all.size()], game::ai::Level::Master, memory, random);
         cpuMs.push_back(threadCpuMs() - c0);
         ms.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
@@ -120,35 +127,185 @@ void TournamentTwoPlayers(benchmark::State& state)
 }
 BENCHMARK(TournamentTwoPlayers)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(1);
 
-// Four computers and four random players in turns, seeds 1 to 400; places 1 (the winner) to 8.
-void TournamentEightPlayers(benchmark::State& state)
+// Matches played on up to six threads; each match is a function of its number alone.
+std::vector<gametest::MatchOutcome> playAll(int count,
+                                            const std::function<gametest::Match(int)>& make)
 {
-    for (auto _ : state) {
-        report(state, gametest::tournament(8, 4, 400, 1));
+    std::vector<gametest::MatchOutcome> out(count);
+    std::atomic<int> next{0};
+    std::vector<std::thread> threads;
+    const int n = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 6);
+    for (int t = 0; t < n; ++t) {
+        threads.emplace_back([&] {
+            for (int i = next++; i < count; i = next++) {
+                out[i] = gametest::playMatch(make(i));
+            }
+        });
     }
+    for (std::thread& t : threads) {
+        t.join();
+    }
+    return out;
 }
-BENCHMARK(TournamentEightPlayers)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(1);
 
-// The same on a board of 60 x 40: more room to keep out of each other's way.
-void TournamentEightPlayersLargeBoard(benchmark::State& state)
+// The Wilson interval at 95 %.
+std::pair<double, double> wilson(double wins, double n)
+{
+    const double z = 1.96, p = wins / n;
+    const double centre = (p + z * z / (2 * n)) / (1 + z * z / n);
+    const double half = z * std::sqrt(p * (1 - p) / n + z * z / (4 * n * n)) / (1 + z * z / n);
+    return {centre - half, centre + half};
+}
+
+// Side A against side B: in a race of two one seat each, in two-against-two two seats each,
+// in turns A B A B and B A B A; random starts at least six cells apart or the game's own.
+struct Pairing {
+    gametest::Seat a, b;
+    int players = 2; // 2 or 4
+    bool randomStarts = true;
+    bool field = false;
+    int lastColumn = 29, lastRow = 19;
+};
+
+gametest::Match pairingMatch(const Pairing& p, int i, uint32_t firstSeed)
+{
+    gametest::Match m;
+    m.settings =
+        gametest::tournamentSettings(std::vector<bool>(p.players, true), p.lastColumn, p.lastRow);
+    m.settings.field.on = p.field;
+    const bool aFirst = i % 2 == 0;
+    for (int s = 0; s < p.players; ++s) {
+        m.seats.push_back((s % 2 == 0) == aFirst ? p.a : p.b);
+    }
+    m.seed = firstSeed + static_cast<uint32_t>(i);
+    if (p.randomStarts) {
+        m.starts = gametest::randomStarts(m.settings, p.players, 6, m.seed);
+    }
+    return m;
+}
+
+void pairingFigures(benchmark::State& state, const Pairing& p, int races)
 {
     for (auto _ : state) {
-        report(state, gametest::tournament(8, 4, 200, 1, 60, 40));
+        const std::vector<gametest::MatchOutcome> all =
+            playAll(races, [&](int i) { return pairingMatch(p, i, 1); });
+        int aWins = 0, bWins = 0, unfinished = 0;
+        double turns = 0;
+        for (int i = 0; i < races; ++i) {
+            const gametest::MatchOutcome& o = all[i];
+            unfinished += o.finished ? 0 : 1;
+            turns += o.turns;
+            if (o.winner >= 0) {
+                const bool aFirst = i % 2 == 0;
+                ((o.winner % 2 == 0) == aFirst ? aWins : bWins) += 1;
+            }
+        }
+        const auto [lo, hi] = wilson(aWins, races);
+        state.counters["races"] = races;
+        state.counters["a_wins_pct"] = 100.0 * aWins / races;
+        state.counters["a_lo95_pct"] = 100 * lo;
+        state.counters["a_hi95_pct"] = 100 * hi;
+        state.counters["b_wins_pct"] = 100.0 * bWins / races;
+        state.counters["unfinished"] = unfinished;
+        state.counters["turns"] = turns / races;
     }
 }
-BENCHMARK(TournamentEightPlayersLargeBoard)
+
+using game::ai::Level;
+using gametest::Seat;
+const Seat kMaster{Seat::Computer, Level::Master};
+const Seat kAmateur{Seat::Computer, Level::Amateur};
+const Seat kBeginner{Seat::Computer, Level::Beginner};
+const Seat kReference{Seat::Reference};
+
+// Each level against the one below, and the master against the reference: side A's share of
+// the races won (draws and races still on after 400 turns count for neither), 95 % interval.
+void LevelAgainstLevel(benchmark::State& state)
+{
+    const int which = static_cast<int>(state.range(0));
+    Pairing p;
+    p.a = which < 8 ? kMaster : kAmateur;
+    p.b = which < 8 ? kAmateur : kBeginner;
+    p.randomStarts = which % 2 == 0;
+    p.field = which % 4 >= 2;
+    p.players = 2;
+    state.SetLabel(std::string(which < 8 ? "master-amateur" : "amateur-beginner") +
+                   (p.randomStarts ? " random starts" : " game starts") +
+                   (p.field ? " field on" : " field off"));
+    pairingFigures(state, p, 500);
+}
+BENCHMARK(LevelAgainstLevel)
+    ->DenseRange(0, 3)
+    ->DenseRange(8, 11)
     ->Unit(benchmark::kSecond)
     ->Iterations(1)
     ->Repetitions(1);
 
-// Two computers against each other on the full-screen board, seeds 1 to 100.
-void TournamentComputersFullScreen(benchmark::State& state)
+void MasterAgainstReference(benchmark::State& state)
 {
+    const int which = static_cast<int>(state.range(0));
+    Pairing p;
+    p.a = kMaster;
+    p.b = kReference;
+    p.randomStarts = which % 2 == 0;
+    p.field = which % 4 >= 2;
+    p.players = which < 4 ? 2 : 4;
+    state.SetLabel(std::string(p.players == 2 ? "two players" : "two against two") +
+                   (p.randomStarts ? " random starts" : " game starts") +
+                   (p.field ? " field on" : " field off"));
+    pairingFigures(state, p, 500);
+}
+BENCHMARK(MasterAgainstReference)
+    ->DenseRange(0, 7)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->Repetitions(1);
+
+// A thousand all-computer races of 2 to 8 players at one level, on the default board and the
+// full-screen one, with the field on and off: the longest race and those over 300 turns; for
+// the levels above the beginner, the steps next to a mine another move kept clear of, and the
+// pigs that hurt no opponent or their owner.
+void RacesEnd(benchmark::State& state)
+{
+    const auto level = static_cast<Level>(state.range(0));
+    constexpr int kRaces = 1000;
+    state.SetLabel(level == Level::Master    ? "master"
+                   : level == Level::Amateur ? "amateur"
+                                             : "beginner");
     for (auto _ : state) {
-        report(state, gametest::tournament(2, 2, 100, 1, kLastColumn, kLastRow));
+        const std::vector<gametest::MatchOutcome> all = playAll(kRaces, [&](int i) {
+            const int players = 2 + i % 7;
+            const bool fullScreen = i / 7 % 2 == 1;
+            gametest::Match m;
+            m.settings = gametest::tournamentSettings(std::vector<bool>(players, true),
+                                                      fullScreen ? kLastColumn : 29,
+                                                      fullScreen ? kLastRow : 19);
+            m.settings.field.on = i / 14 % 2 == 1;
+            m.seats.assign(players, Seat{Seat::Computer, level});
+            m.seed = static_cast<uint32_t>(1 + i);
+            m.maxTurns = 1000;
+            return m;
+        });
+        int64_t longest = 0;
+        int over = 0, mineSteps = 0, pigs = 0, wasted = 0, own = 0;
+        for (const gametest::MatchOutcome& o : all) {
+            longest = std::max(longest, o.finished ? o.turns : 1000);
+            over += !o.finished || o.turns > 300 ? 1 : 0;
+            mineSteps += o.mineSteps;
+            pigs += o.pigs;
+            wasted += o.wastedPigs;
+            own += o.ownPigs;
+        }
+        state.counters["races"] = kRaces;
+        state.counters["longest_turns"] = static_cast<double>(longest);
+        state.counters["over_300"] = over;
+        state.counters["mine_steps"] = mineSteps;
+        state.counters["pigs"] = pigs;
+        state.counters["wasted_pigs_pct"] = pigs ? 100.0 * wasted / pigs : 0;
+        state.counters["own_pigs_pct"] = pigs ? 100.0 * own / pigs : 0;
     }
 }
-BENCHMARK(TournamentComputersFullScreen)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(1);
+BENCHMARK(RacesEnd)->DenseRange(0, 2)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(1);
 
 } // namespace
 

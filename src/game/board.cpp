@@ -17,7 +17,7 @@ Board::Board(Race race, BoardHost& host, uint32_t seed, Mode mode)
       boxes_([this](int id, const Box& box) { host_.openBox(id, box); }), context_{race_, shown_,
                                                                                    boxes_, host_,
                                                                                    random_},
-      mode_(mode)
+      mode_(mode), computers_(seed)
 {
     race_.keyboard = Keyboard::Locked; // until the board is prepared
     log_.start = race_;
@@ -42,9 +42,8 @@ bool Board::handle(Event event)
         watcher_(log_.events.back());
     }
     if (mode_ == Mode::Live) {
-        rules::forgetTurn(race_, shown_, computer_);
         if (rules::computerToAct(context_) && !shown_.computerChoice) {
-            handle(ComputerChose{rules::chooseAction(race_, shown_, computer_)});
+            handle(ComputerChose{rules::chooseAction(race_, shown_, computers_)});
         }
     }
     return true;

@@ -99,7 +99,7 @@ class Board {
     rules::Context context_;
     RaceLog log_;
     Mode mode_;
-    rules::ComputerMemory computer_;
+    rules::Computers computers_;
     std::function<void(const Event&)> watcher_;
     TaskGroup rules_; // last: destroyed first, while everything it may refer to still exists
 };

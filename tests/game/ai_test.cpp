@@ -23,6 +23,14 @@ struct Position {
     bool field = false;
 };
 
+// A decision of a computer that has just come to the race, at the master's level unless told.
+ai::Decision decideOnce(const Race& race, ai::Level level = ai::Level::Master, uint32_t seed = 1)
+{
+    ai::Memory memory;
+    Random random(seed);
+    return ai::decide(race, level, memory, random);
+}
+
 Race positionRace(const Position& p)
 {
     RaceSettings s = smallRace(p.players); // columns 7..29, rows 0..19
@@ -167,7 +175,7 @@ const Position kPositions[] = {
      .arrange =
          [](Race& r) {
              place(r, 0, {10, 10});
-             place(r, 1, {14, 10});
+             place(r, 1, {13, 10});
              r.racers[0].pigs = 2;
          },
      .weapon = Weapon::Pig},
@@ -202,11 +210,11 @@ TEST_P(ComputerChoice, IsARightOne)
 {
     const Position& p = GetParam();
     const Race race = positionRace(p);
-    const ai::Decision d = ai::decide(race);
+    const ai::Decision d = decideOnce(race);
     EXPECT_EQ(d.weapon, p.weapon);
     EXPECT_NE(p.keys.find(static_cast<char>(d.key)), std::string::npos)
         << "key " << static_cast<char>(d.key) << ", expected one of " << p.keys;
-    EXPECT_EQ(ai::decide(race), d) << "the same race, another decision";
+    EXPECT_EQ(decideOnce(race), d) << "the same race, another decision";
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, ComputerChoice, ::testing::ValuesIn(kPositions),
@@ -217,16 +225,18 @@ INSTANTIATE_TEST_SUITE_P(Positions, ComputerChoice, ::testing::ValuesIn(kPositio
 TEST(ComputerChoice, AimsTheArmedWeaponThenMoves)
 {
     Race race = positionRace(position("LaysAMineNextToAPlayer"));
-    const ai::Decision armed = ai::decide(race);
+    ai::Memory memory;
+    Random random(1);
+    const ai::Decision armed = ai::decide(race, ai::Level::Master, memory, random);
     ASSERT_EQ(armed.weapon, Weapon::Mine);
     race.armed = Weapon::Mine;
-    EXPECT_EQ(ai::decide(race), armed);
+    EXPECT_EQ(ai::decide(race, ai::Level::Master, memory, random), armed);
 
     race.armed = Weapon::None;
     race.weaponUsed = true;
     race.racers[0].laidMines[0] = race.racers[0].position + keyDirection(armed.key);
     race.racers[0].mines = 1;
-    const ai::Decision move = ai::decide(race);
+    const ai::Decision move = decideOnce(race);
     EXPECT_EQ(move.weapon, Weapon::None);
     const Point to = race.racers[0].position + keyDirection(move.key);
     EXPECT_FALSE(isNeighbourOrSame(to, *race.racers[0].laidMines[0]));
@@ -235,10 +245,14 @@ TEST(ComputerChoice, AimsTheArmedWeaponThenMoves)
 TEST(ComputerChoice, NoWeaponWhenTheTurnsWeaponIsSpent)
 {
     const Race race = positionRace(position("FiresAShellThatHits"));
-    EXPECT_EQ(ai::decide(race, false).weapon, Weapon::None);
+    ai::Memory armedThisTurn;
+    Random random(1);
+    ASSERT_EQ(ai::decide(race, ai::Level::Master, armedThisTurn, random).weapon, Weapon::Bazooka);
+    EXPECT_EQ(ai::decide(race, ai::Level::Master, armedThisTurn, random).weapon, Weapon::None)
+        << "one weapon a turn, even when the window refused the first";
     Race used = race;
     used.weaponUsed = true;
-    EXPECT_EQ(ai::decide(used).weapon, Weapon::None);
+    EXPECT_EQ(decideOnce(used).weapon, Weapon::None);
 }
 
 // The random opponent leaves the board only when he has to.

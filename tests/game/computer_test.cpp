@@ -43,7 +43,8 @@ TEST_F(Computer, MovesAfterADelayWithTheKeyItChose)
     EXPECT_TRUE(board->computerToMove());
     ASSERT_TRUE(host.isRunning(Timer::ComputerTurn));
     EXPECT_EQ(host.intervalOf(Timer::ComputerTurn), 500);
-    const ai::Decision d = ai::decide(race());
+    ASSERT_TRUE(state().computerChoice) << "it shows what it chose during its delay";
+    const ComputerAction d = state().computerChoice->action;
     ASSERT_EQ(d.weapon, Weapon::None) << "no weapon before the first move";
 
     // The same key pressed by a person on a board of people.

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "game/ai/ai.h"
+#include "game/ai/model.h"
 #include "game/board.h"
+#include "reference.h"
 #include "simhost.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // Whole races between computers and random players, without a window: the computers play
@@ -87,6 +91,204 @@ inline RaceOutcome playRace(const game::RaceSettings& settings, uint32_t seed, i
     }
     out.turns = host.fired[static_cast<int>(game::Timer::TurnPause)];
     out.virtualMs = host.now();
+    return out;
+}
+
+// Who plays a seat in a match: a computer at a level, the reference player, or a random one.
+struct Seat {
+    enum Kind { Computer, Reference, Random } kind = Computer;
+    game::ai::Level level = game::ai::Level::Master;
+};
+
+struct Match {
+    game::RaceSettings settings; // its computer flags are ignored: the match plays the seats
+    std::vector<Seat> seats;
+    std::vector<game::Point> starts; // empty: the game's own start nodes
+    uint32_t seed = 1;
+    int maxTurns = 400;
+    // Called with every action before it is taken, to follow a race.
+    std::function<void(const game::Race&, const game::ai::Decision&)> trace;
+};
+
+struct MatchOutcome {
+    int winner = -1; // the seat left alone, -1 when nobody is (or the race did not end)
+    bool finished = false;
+    int64_t turns = 0;
+    int mineSteps = 0;  // moves of a computer above the beginner next to a mine it could avoid
+    int pigs = 0;       // pigs launched by computers
+    int wastedPigs = 0; // ...that hurt no opponent
+    int ownPigs = 0;    // ...that hurt their owner
+    // How each seat went out: 'c' off the board, 'r' rammed, 'w' by weapons and mines; 0 not.
+    std::vector<char> out;
+};
+
+// Start nodes for `players` drawn at random, every two of them at least `apart` cells apart
+// (each way), on the nodes of the board.
+inline std::vector<game::Point> randomStarts(const game::RaceSettings& s, int players, int apart,
+                                             uint32_t seed)
+{
+    game::Random random(seed ^ 0x5eedu);
+    std::vector<game::Point> starts;
+    while (static_cast<int>(starts.size()) < players) {
+        const game::Point p{random.uniform(game::kFirstColumn, s.lastColumn),
+                            random.uniform(0, s.lastRow)};
+        bool far = true;
+        for (game::Point q : starts) {
+            far = far && std::max(std::abs(p.x - q.x), std::abs(p.y - q.y)) >= apart;
+        }
+        if (far) {
+            starts.push_back(p);
+        }
+    }
+    return starts;
+}
+
+// A race whose seats the harness plays itself, as the board's driver would: each computer
+// seat with its own memory, the computers' random source drawn from the race's seed. Every
+// box is answered by a quick person.
+inline MatchOutcome playMatch(const Match& m)
+{
+    game::RaceSettings settings = m.settings;
+    settings.computer.assign(m.seats.size(), false);
+    game::Race race = game::newRace(settings);
+    for (size_t i = 0; i < m.starts.size() && i < race.racers.size(); ++i) {
+        race.racers[i].position = m.starts[i];
+    }
+    game::Random computers(m.seed * 2654435761u + 7);
+    game::Random others(m.seed * 40503u + 11);
+    SimHost host;
+    game::Board board(std::move(race), host, m.seed);
+    host.attach(board);
+    board.handle(game::Begin{});
+
+    const size_t n = m.seats.size();
+    std::vector<game::ai::Memory> memory(n);
+    std::vector<ReferencePlayer> reference(n);
+    std::vector<int> armedAt(n, -1); // the turn in which a seat other than a computer armed
+    int quietTurns = 0, livesSeen = -1;
+    int64_t lastTurn = -1;
+    MatchOutcome out;
+    std::optional<int> pigOwner;
+    bool pigSeen = false;
+    std::vector<int> livesAtPig;
+
+    out.out.assign(n, 0);
+    int mover = -1;
+    const auto noteTheFallen = [&] {
+        for (size_t i = 0; i < n; ++i) {
+            const game::Racer& p = board.race().racers[i];
+            if (!p.alive && out.out[i] == 0) {
+                out.out[i] = p.lives <= 0 ? 'w' : static_cast<int>(i) == mover ? 'c' : 'r';
+            }
+        }
+    };
+    const auto turn = [&] { return host.fired[static_cast<int>(game::Timer::TurnPause)]; };
+    while (!board.closed() && turn() < m.maxTurns) {
+        noteTheFallen();
+        const game::Race& r = board.race();
+        int lives = 0;
+        for (const game::Racer& p : r.racers) {
+            lives += p.alive ? p.lives + 100 : 0;
+        }
+        if (turn() != lastTurn) {
+            lastTurn = turn();
+            quietTurns = lives == livesSeen ? quietTurns + 1 : 0;
+            livesSeen = lives;
+        }
+        if (pigOwner && r.pig) {
+            pigSeen = true;
+        }
+        if (pigOwner && pigSeen && !r.pig) { // the pig is done with: whom did it hurt?
+            bool hurtOther = false;
+            for (size_t i = 0; i < n; ++i) {
+                if (static_cast<int>(i) != *pigOwner && r.racers[i].lives < livesAtPig[i]) {
+                    hurtOther = true;
+                }
+            }
+            out.wastedPigs += hurtOther ? 0 : 1;
+            out.ownPigs += r.racers[*pigOwner].lives < livesAtPig[*pigOwner] ? 1 : 0;
+            pigOwner.reset();
+            pigSeen = false;
+        }
+        if (!(board.takesInput() && !r.keyboardLocked() &&
+              board.state().phase == game::BoardPhase::Racing && r.currentRacer().alive)) {
+            if (!host.advance()) {
+                break;
+            }
+            continue;
+        }
+        const int me = r.current;
+        const Seat& seat = m.seats[me];
+        game::ai::Decision d;
+        if (seat.kind == Seat::Computer) {
+            d = game::ai::decide(r, seat.level, memory[me], computers);
+        } else if (seat.kind == Seat::Reference) {
+            d = reference[me].act(r, armedAt[me] != turn(), quietTurns, others);
+        } else {
+            d = {game::Weapon::None, game::ai::randomMoveKey(r, others)};
+        }
+        if (m.trace) {
+            m.trace(r, d);
+        }
+        if (r.armed == game::Weapon::None && d.weapon != game::Weapon::None) {
+            armedAt[me] = static_cast<int>(turn());
+            if (d.weapon == game::Weapon::Pig && seat.kind == Seat::Computer) {
+                ++out.pigs;
+                pigOwner = me;
+                pigSeen = false;
+                livesAtPig.clear();
+                for (const game::Racer& p : r.racers) {
+                    livesAtPig.push_back(p.lives);
+                }
+            }
+            mover = -1;
+            board.handle(game::WeaponChosen{d.weapon});
+            continue;
+        }
+        if (r.armed == game::Weapon::None && seat.kind == Seat::Computer &&
+            seat.level != game::ai::Level::Beginner) {
+            // A step next to a mine when another move as lasting was clear of them all.
+            const auto mined = [&r](game::Point p) {
+                for (const game::Racer& q : r.racers) {
+                    for (const auto& mine : q.laidMines) {
+                        if (mine && game::isNeighbourOrSame(*mine, p)) {
+                            return true;
+                        }
+                    }
+                }
+                return false;
+            };
+            const std::optional<game::Point> to = game::ai::destination(r, d);
+            if (to && mined(*to)) {
+                const game::Racer& p = r.currentRacer();
+                game::ai::Survival survival(r.settings);
+                const game::ai::State next = game::ai::afterMove(
+                    r.settings, {p.position, p.velocity}, game::keyDirection(d.key));
+                const int chosen = survival.depth(next);
+                for (int k = '1'; k <= '9'; ++k) {
+                    const game::ai::State other = game::ai::afterMove(
+                        r.settings, {p.position, p.velocity}, game::keyDirection(k));
+                    if (r.onBoard(other.position) && !mined(other.position) &&
+                        survival.depth(other) >= chosen) {
+                        ++out.mineSteps;
+                        break;
+                    }
+                }
+            }
+        }
+        mover = r.armed == game::Weapon::None ? me : -1;
+        board.handle(game::KeyPressed{d.key});
+    }
+    noteTheFallen();
+    out.finished = board.closed();
+    out.turns = turn();
+    if (out.finished) {
+        for (size_t i = 0; i < n; ++i) {
+            if (board.race().racers[i].alive && board.race().aliveCount() == 1) {
+                out.winner = static_cast<int>(i);
+            }
+        }
+    }
     return out;
 }
 

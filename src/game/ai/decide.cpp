@@ -13,7 +13,7 @@ constexpr double kRocketWorth = kLife;
 constexpr double kMineWorth = 2 * kLife;
 constexpr double kPigWorth = 1.5 * kLife;
 
-Shot aim(Situation& s, Weapon w)
+Shot aim(Situation& s, Weapon w, Random& random)
 {
     switch (w) {
     case Weapon::Bazooka:
@@ -23,47 +23,124 @@ Shot aim(Situation& s, Weapon w)
     case Weapon::Mine:
         return aimMine(s);
     case Weapon::Pig:
-        return aimPig(s);
+        return aimPig(s, random);
     case Weapon::None:
         break;
     }
     return {};
 }
 
+bool aimFits(Weapon w, int key)
+{
+    if (key < '1' || key > '9') {
+        return false;
+    }
+    const Point d = keyDirection(key);
+    switch (w) {
+    case Weapon::Bazooka:
+    case Weapon::Pig:
+        return d != Point{};
+    case Weapon::Rocket:
+        return d.x != 0 && d.y != 0;
+    case Weapon::Mine:
+        return true;
+    case Weapon::None:
+        break;
+    }
+    return false;
+}
+
+// The best move, or one as good as makes no difference to this level.
+const MoveRating& choose(const std::array<MoveRating, 9>& ratings, const Skill& skill,
+                         Random& random)
+{
+    size_t best = 0;
+    for (size_t i = 1; i < ratings.size(); ++i) {
+        if (ratings[i].betterThan(ratings[best])) {
+            best = i;
+        }
+    }
+    std::array<size_t, 9> near{};
+    size_t count = 0;
+    for (size_t i = 0; i < ratings.size(); ++i) {
+        if (ratings[i].sameClass(ratings[best]) &&
+            ratings[i].value >= ratings[best].value - skill.spread) {
+            near[count++] = i;
+        }
+    }
+    if (count < 2) {
+        return ratings[best];
+    }
+    return ratings[near[random.uniform(0, static_cast<int>(count) - 1)]];
+}
+
 } // namespace
 
-Decision decide(const Race& race, bool mayArm, int quietMoves)
+Decision decide(const Race& race, Level level, Memory& memory, Random& random)
 {
-    Situation s(race, quietMoves);
-    if (race.armed != Weapon::None) {
-        return {race.armed, keyCode(aim(s, race.armed).direction)};
+    const Skill skill = skillOf(level);
+    int lives = 0;
+    for (const Racer& r : race.racers) {
+        lives += r.alive ? r.lives + 100 : 0;
     }
-    const MoveRating move = bestMove(s);
+    if (lives != memory.livesSeen) {
+        memory.livesSeen = lives;
+        memory.quietMoves = 0;
+    }
+    const int alive = race.aliveCount();
+    Situation s(race, skill, memory.quietMoves * alive, memory.movesMade * alive, random);
+    if (race.armed != Weapon::None) {
+        if (memory.armedAtMove == memory.movesMade && aimFits(race.armed, memory.aimKey)) {
+            return {race.armed, memory.aimKey};
+        }
+        return {race.armed, keyCode(aim(s, race.armed, random).direction)};
+    }
+    const std::array<MoveRating, 9> ratings = rateMoves(s);
+    const MoveRating& move = choose(ratings, skill, random);
     const Racer& me = race.currentRacer();
+    const bool mayArm = memory.armedAtMove != memory.movesMade;
     if (mayArm && me.moved && !race.weaponUsed && !race.placing && !move.wins) {
         Shot best;
-        const auto consider = [&best](const Shot& shot, double worth) {
+        const auto consider = [&](Weapon w, double worth) {
+            if (skill.seesShot < 1 && random.unit() >= skill.seesShot) {
+                return; // overlooked
+            }
+            const Shot shot = aim(s, w, random);
             if (shot.value >= worth && shot.value > best.value) {
                 best = shot;
             }
         };
         if (me.shells > 0) {
-            consider(aimShell(s), kShellWorth);
+            consider(Weapon::Bazooka, kShellWorth);
         }
         if (me.rockets > 0) {
-            consider(aimRocket(s), kRocketWorth);
+            consider(Weapon::Rocket, kRocketWorth);
         }
         if (me.mines == 1 || me.mines == 2) {
-            consider(aimMine(s), kMineWorth);
+            consider(Weapon::Mine, kMineWorth);
         }
         if (me.pigs > 0 && !race.pig) {
-            consider(aimPig(s), kPigWorth);
+            consider(Weapon::Pig, kPigWorth);
         }
         if (best.weapon != Weapon::None) {
-            return {best.weapon, keyCode(best.direction)};
+            memory.armedAtMove = memory.movesMade;
+            memory.aimKey = keyCode(best.direction);
+            return {best.weapon, memory.aimKey};
         }
     }
+    ++memory.quietMoves;
+    ++memory.movesMade;
     return {Weapon::None, keyCode(move.key)};
+}
+
+std::optional<Point> destination(const Race& race, const Decision& decision)
+{
+    if (race.placing || race.armed != Weapon::None || decision.weapon != Weapon::None ||
+        !isDigitKey(decision.key)) {
+        return std::nullopt;
+    }
+    const Racer& r = race.currentRacer();
+    return afterMove(race.settings, {r.position, r.velocity}, keyDirection(decision.key)).position;
 }
 
 namespace {

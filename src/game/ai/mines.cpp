@@ -2,6 +2,8 @@
 // the nodes his next move may end on. The layer has to get away from it himself.
 #include "situation.h"
 
+#include <algorithm>
+
 namespace game::ai {
 
 namespace {
@@ -18,13 +20,17 @@ Shot aimMine(Situation& s)
             continue;
         }
         const MoveRating with = bestMove(s, at);
-        if (with.moves < without.moves) {
-            continue; // never at the price of the way out
+        if (with.moves < without.moves || with.blasts > without.blasts) {
+            continue; // never at the price of the way out, nor of a blast of his own
         }
+        // The move's value has the blast on whoever stands next to it now.
         double value = with.value - without.value;
-        bool goesOff = isNeighbourOrSame(at, afterMove(s.settings, s.self, with.key).position);
+        bool goesOff = false;
         for (const Opponent& o : s.opponents) {
             goesOff = goesOff || isNeighbourOrSame(at, o.state.position);
+        }
+        if (!goesOff && !s.skill.laysTraps) {
+            continue;
         }
         if (!goesOff) {
             for (const Opponent& o : s.opponents) {
@@ -33,7 +39,8 @@ Shot aimMine(Situation& s)
                     near += isNeighbourOrSame(at, p) ? 1 : 0;
                 }
                 if (!o.reach.empty()) {
-                    value += kStepsOnIt * s.hitValue(o, kMineDamage) * near / o.reach.size();
+                    value += kStepsOnIt * std::min(s.hitValue(o, kMineDamage), kKill) * near /
+                             o.reach.size();
                 }
             }
         }

@@ -66,12 +66,19 @@ bool Survival::deadly(Point p) const
     return false;
 }
 
+bool Survival::inside(Point p) const
+{
+    return p.x >= kFirstColumn - slack_ && p.x <= settings_.lastColumn + slack_ && p.y >= -slack_ &&
+           p.y <= settings_.lastRow + slack_;
+}
+
 bool Survival::brakes(State s) const
 {
     const RaceSettings& r = settings_;
     if (!r.field.on && deadly_.empty()) {
-        return brakesWithin(s.position.x, s.velocity.x, kFirstColumn, r.lastColumn) &&
-               brakesWithin(s.position.y, s.velocity.y, 0, r.lastRow);
+        return brakesWithin(s.position.x, s.velocity.x, kFirstColumn - slack_,
+                            r.lastColumn + slack_) &&
+               brakesWithin(s.position.y, s.velocity.y, -slack_, r.lastRow + slack_);
     }
     // The field may push a braking player about, and the way may pass a mine: brake move by
     // move until he stands where nothing pushes him.
@@ -80,7 +87,7 @@ bool Survival::brakes(State s) const
             return true;
         }
         s = afterMove(r, s, {-sign(s.velocity.x), -sign(s.velocity.y)});
-        if (!onBoard(r, s.position) || deadly(s.position)) {
+        if (!inside(s.position) || deadly(s.position)) {
             return false;
         }
     }
@@ -89,8 +96,9 @@ bool Survival::brakes(State s) const
 
 int Survival::axesApart(State s, int cap) const
 {
-    const int x = axisMoves(s.position.x, s.velocity.x, kFirstColumn, settings_.lastColumn, cap);
-    const int y = axisMoves(s.position.y, s.velocity.y, 0, settings_.lastRow, cap);
+    const int x = axisMoves(s.position.x, s.velocity.x, kFirstColumn - slack_,
+                            settings_.lastColumn + slack_, cap);
+    const int y = axisMoves(s.position.y, s.velocity.y, -slack_, settings_.lastRow + slack_, cap);
     return x < y ? x : y;
 }
 
@@ -123,7 +131,7 @@ int Survival::search(State s, int cap)
     int best = 0;
     for (Point k : kKeys) {
         const State next = afterMove(settings_, s, k);
-        if (!onBoard(settings_, next.position) || deadly(next.position)) {
+        if (!inside(next.position) || deadly(next.position)) {
             continue;
         }
         const int d = 1 + search(next, cap - 1);

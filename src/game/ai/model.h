@@ -53,8 +53,9 @@ class Survival {
   public:
     static constexpr int kSafe = 12;
 
-    explicit Survival(const RaceSettings& settings, std::vector<Point> deadly = {})
-        : settings_(settings), deadly_(std::move(deadly))
+    // `slack`: cells the board is believed to reach beyond its edges (a misjudged braking).
+    explicit Survival(const RaceSettings& settings, std::vector<Point> deadly = {}, int slack = 0)
+        : settings_(settings), deadly_(std::move(deadly)), slack_(slack)
     {
     }
     int depth(State s) { return search(s, kSafe); }
@@ -68,9 +69,11 @@ class Survival {
     bool brakes(State s) const;
     int axesApart(State s, int cap) const;
     int search(State s, int cap);
+    bool inside(Point p) const;
 
     const RaceSettings& settings_;
     std::vector<Point> deadly_;
+    int slack_ = 0;
     struct Known {
         int8_t moves;
         int8_t cap; // moves < cap: exact; otherwise at least cap

@@ -1,5 +1,6 @@
-// Rating the nine moves: staying on the board first, then the mines, the other players' next
-// nodes and weapons, a ram now, and how well the move sets up a ram later.
+// Rating the nine moves: staying on the board first, then the mines, then what the others may
+// do to him where the move ends, what they will be open to after their replies, a ram now, and
+// how well the move sets up a ram or a shot later.
 #include "situation.h"
 
 #include <algorithm>
@@ -10,15 +11,17 @@ namespace game::ai {
 namespace {
 
 constexpr double kThreat = 0.6 * kDeath; // standing where another player's next move may end
-constexpr double kWeaponThreat = 0.5;    // share of a wound another player may inflict
 constexpr double kSetup = 0.4 * kKill;   // all his next nodes within reach of my next move
 constexpr double kPursuit = 40;          // a move less to catch up with somebody
 // Having only 0, 1, 2, 3 safe ways on next time, clear of mines: at the mercy of the next mine.
 constexpr double kFewWays[5] = {1500, 600, 250, 100, 0};
-constexpr double kAimSetup = 0.3; // share of a shot possible next turn
-constexpr int kShellReach = 15;
-constexpr int kRocketReach = 18;
-constexpr int kLongestChase = 10;
+constexpr double kAimSetup = 0.3; // share of a shot possible next turn, if he keeps going
+// Shares of a hit next turn that none of his careful replies avoids, and that some do.
+constexpr double kSure = 0.8;
+constexpr double kLikely = 0.05;
+constexpr double kMostPromised = 2 * kKill; // a hit next turn is not yet the race
+constexpr double kBoredShot = 2 * kLife;    // a node two moves on from which a shot hits now
+constexpr int kLongestChase = 30;
 
 // The fewest moves after which a player at `from` can stand where the other one will be if he
 // keeps his velocity (board and field aside): along each axis t moves add up to t(t+1)/2
@@ -36,25 +39,23 @@ int chase(State from, const State& other)
     return kLongestChase + 1;
 }
 
-bool onLine(Point from, Point to, int reach)
+bool contains(const std::vector<Point>& v, Point p)
 {
-    const Point d = to - from;
-    const int ax = std::abs(d.x), ay = std::abs(d.y);
-    return (d.x == 0 || d.y == 0 || ax == ay) && std::max(ax, ay) <= reach && d != Point{};
+    return std::find(v.begin(), v.end(), p) != v.end();
 }
 
-bool besideDiagonal(Point from, Point to)
+// The living players other than `shooter` as a shot from him would find them, with the
+// computer standing at `at` first.
+std::vector<Point> bodiesFor(const Situation& s, Point at, size_t shooter,
+                             const std::vector<bool>& rammed)
 {
-    for (Point d : {Point{1, 1}, Point{1, -1}, Point{-1, 1}, Point{-1, -1}}) {
-        Point node = from;
-        for (int step = 0; step < kRocketReach; ++step) {
-            node += d;
-            if (isNeighbourOrSame(node, to)) {
-                return true;
-            }
+    std::vector<Point> bodies{at};
+    for (size_t i = 0; i < s.opponents.size(); ++i) {
+        if (i != shooter && !rammed[i]) {
+            bodies.push_back(s.opponents[i].state.position);
         }
     }
-    return false;
+    return bodies;
 }
 
 // What the others may do to a player standing at `at` before his next move.
@@ -66,9 +67,8 @@ double threat(const Situation& s, Point at, const std::vector<bool>& rammed)
         if (rammed[i]) {
             continue;
         }
-        if (std::find(o.reach.begin(), o.reach.end(), at) != o.reach.end()) {
+        if (contains(o.reach, at)) {
             loss += kThreat * s.nerve;
-            continue;
         }
         if (!o.armsNext) {
             continue;
@@ -76,15 +76,19 @@ double threat(const Situation& s, Point at, const std::vector<bool>& rammed)
         const Point from = o.state.position;
         double worst = 0;
         if (o.mines > 0 && chebyshev(from, at) <= 2) {
-            worst = std::max(worst, s.ownLoss(kMineDamage));
+            worst = s.ownLoss(kMineDamage);
         }
-        if (o.rockets > 0 && besideDiagonal(from, at)) {
-            worst = std::max(worst, s.ownLoss(kRocketDamage));
+        if (o.shells > 0 || o.rockets > 0) {
+            const int d = shotDamage(s.settings, from, 0, bodiesFor(s, at, i, rammed), o.shells > 0,
+                                     o.rockets > 0);
+            if (d > 0) {
+                worst = std::max(worst, s.ownLoss(d));
+            }
         }
-        if (o.shells > 0 && onLine(from, at, kShellReach)) {
-            worst = std::max(worst, s.ownLoss(kShellDamage));
+        if (o.pigs > 0 && !s.race.pig) {
+            worst = std::max(worst, pigChance(from, at) * s.ownLoss(kPigDamage));
         }
-        loss += kWeaponThreat * s.caution * worst;
+        loss += s.skill.fear * s.caution * worst;
     }
     if (const std::optional<Pig>& pig = s.race.pig) {
         if (chebyshev(pig->node + pig->velocity, at) <= 3) {
@@ -92,6 +96,46 @@ double threat(const Situation& s, Point at, const std::vector<bool>& rammed)
         }
     }
     return loss;
+}
+
+// What the computer at `to` can do to the others next turn, whatever careful reply they make
+// (kSure) and on the mean of their replies (kLikely).
+double prospects(const Situation& s, const State& to, const std::vector<Point>& next,
+                 const std::vector<bool>& rammed)
+{
+    const Racer& self = s.race.racers[s.me];
+    double sure = 0, likely = 0;
+    for (size_t i = 0; i < s.opponents.size(); ++i) {
+        const Opponent& o = s.opponents[i];
+        if (rammed[i] || o.replies.empty()) {
+            continue;
+        }
+        std::vector<Point> bodies{Point{}};
+        for (size_t j = 0; j < s.opponents.size(); ++j) {
+            if (j != i && !rammed[j]) {
+                bodies.push_back(s.opponents[j].state.position);
+            }
+        }
+        double least = kMostPromised, sum = 0;
+        for (Point reply : o.replies) {
+            bodies[0] = reply;
+            int damage =
+                shotDamage(s.settings, to.position, 0, bodies, self.shells > 0, self.rockets > 0);
+            if (self.mines > 0 && chebyshev(reply, to.position) <= 2) {
+                damage = std::max(damage, kMineDamage);
+            }
+            double gain = s.hitValue(o, damage);
+            if (contains(next, reply)) {
+                gain = std::max(gain, s.hitValue(o, o.lives));
+            }
+            gain = std::min(gain, kMostPromised);
+            least = std::min(least, gain);
+            sum += gain;
+        }
+        sure = std::max(sure, least);
+        likely += sum / static_cast<double>(o.replies.size());
+    }
+    return kSure * sure + kLikely * (1 + 4 * s.boredom) * likely;
 }
 
 } // namespace
@@ -102,11 +146,23 @@ std::array<MoveRating, 9> rateMoves(Situation& s, std::optional<Point> newMine)
     if (newMine) {
         mines.push_back(*newMine);
     }
+    const auto mined = [&mines](Point p) {
+        return std::any_of(mines.begin(), mines.end(),
+                           [p](Point m) { return isNeighbourOrSame(m, p); });
+    };
+    // Where the others may lay a mine before his next move: next to themselves.
+    const auto mayBeMined = [&s](Point p) {
+        return std::any_of(s.opponents.begin(), s.opponents.end(), [p](const Opponent& o) {
+            return o.armsNext && o.mines > 0 && chebyshev(o.state.position, p) <= 2;
+        });
+    };
+    const Racer& self = s.race.racers[s.me];
     const size_t n = s.opponents.size();
     std::array<MoveRating, 9> ratings;
     for (size_t k = 0; k < kKeys.size(); ++k) {
         MoveRating& r = ratings[k];
         r.key = kKeys[k];
+        r.minesFirst = s.skill.minesFirst;
         const State to = afterMove(s.settings, s.self, r.key);
         if (!onBoard(s.settings, to.position)) {
             r.value = -kDeath;
@@ -136,6 +192,7 @@ std::array<MoveRating, 9> rateMoves(Situation& s, std::optional<Point> newMine)
             }
         }
         const double gain = s.hitValue(damage);
+        r.blasts = ownDamage;
         if (ownDamage >= s.lives) {
             r.value = gain - kDeath;
             continue;
@@ -144,49 +201,71 @@ std::array<MoveRating, 9> rateMoves(Situation& s, std::optional<Point> newMine)
         r.moves = 1 + s.survival.depth(to);
         r.value = gain - ownDamage * kLife * 1.5 - threat(s, to.position, rammed);
 
-        // Where my next move may end, against where theirs may; and how many ways on are
-        // safe: a player with one way left is at the mercy of the next mine in it.
-        std::array<Point, 9> next;
-        size_t nextCount = 0;
+        // Where my next move may end, and how many ways on are safe: a player with one way
+        // left is at the mercy of the next mine in it.
+        std::vector<Point> next;
         int ways = 0;
         for (Point key : kKeys) {
             const State after = afterMove(s.settings, to, key);
             if (onBoard(s.settings, after.position)) {
-                next[nextCount++] = after.position;
-                const bool mined = std::any_of(mines.begin(), mines.end(), [&](Point m) {
-                    return isNeighbourOrSame(m, after.position);
-                });
-                ways += !mined && s.survival.depth(after) == Survival::kSafe ? 1 : 0;
+                next.push_back(after.position);
+                const bool clear = !mined(after.position) &&
+                                   (!s.skill.weighsReplies || !mayBeMined(after.position));
+                ways += clear && s.survival.depth(after) == Survival::kSafe ? 1 : 0;
             }
         }
         r.value -= kFewWays[std::min(ways, 4)] * (0.3 + 0.7 * s.caution);
-        const Racer& self = s.race.racers[s.me];
-        double aim = 0;
+
         int soonest = kLongestChase + 1;
         for (size_t i = 0; i < n; ++i) {
-            const Opponent& o = s.opponents[i];
-            if (rammed[i] || o.reach.empty()) {
-                continue;
-            }
-            size_t caught = 0;
-            for (Point p : o.reach) {
-                caught +=
-                    std::find(next.begin(), next.begin() + nextCount, p) != next.begin() + nextCount
-                        ? 1
-                        : 0;
-            }
-            r.value += kSetup * static_cast<double>(caught) / o.reach.size();
-            soonest = std::min(soonest, chase(to, o.state));
-            // A shot from there next turn, if he keeps going as he goes.
-            const Point ahead = o.state.position + o.state.velocity;
-            if (self.shells > 0 && onLine(to.position, ahead, kShellReach)) {
-                aim = std::max(aim, s.hitValue(o, kShellDamage));
-            }
-            if (self.rockets > 0 && besideDiagonal(to.position, ahead)) {
-                aim = std::max(aim, s.hitValue(o, kRocketDamage));
+            if (!rammed[i]) {
+                soonest = std::min(soonest, chase(to, s.opponents[i].state));
             }
         }
-        r.value += (kAimSetup * aim - kPursuit * soonest) * s.eagerness;
+        r.value -= kPursuit * soonest * s.eagerness;
+
+        if (s.skill.weighsReplies) {
+            r.value += prospects(s, to, next, rammed) * (1 + s.boredom);
+        } else {
+            double aim = 0;
+            for (size_t i = 0; i < n; ++i) {
+                const Opponent& o = s.opponents[i];
+                if (rammed[i] || o.reach.empty()) {
+                    continue;
+                }
+                size_t caught = 0;
+                for (Point p : o.reach) {
+                    caught += contains(next, p) ? 1 : 0;
+                }
+                r.value += kSetup * static_cast<double>(caught) / o.reach.size();
+                const Point ahead = o.state.position + o.state.velocity;
+                std::vector<Point> bodies{ahead};
+                const int d = shotDamage(s.settings, to.position, 0, bodies, self.shells > 0,
+                                         self.rockets > 0);
+                aim = std::max(aim, s.hitValue(o, d));
+            }
+            r.value += kAimSetup * std::min(aim, kMostPromised) * s.eagerness;
+        }
+
+        // Long quiet: a node from which a shot would hit somebody where he stands now, this
+        // move or the next.
+        if (s.boredom > 0 && (self.shells > 0 || self.rockets > 0)) {
+            const auto shoots = [&](Point from) {
+                for (size_t i = 0; i < n; ++i) {
+                    const std::vector<Point> bodies{s.opponents[i].state.position};
+                    if (!rammed[i] && shotDamage(s.settings, from, 0, bodies, self.shells > 0,
+                                                 self.rockets > 0) > 0) {
+                        return true;
+                    }
+                }
+                return false;
+            };
+            if (shoots(to.position)) {
+                r.value += 2 * kBoredShot * s.boredom;
+            } else if (std::any_of(next.begin(), next.end(), shoots)) {
+                r.value += kBoredShot * s.boredom;
+            }
+        }
     }
     return ratings;
 }

@@ -1,6 +1,6 @@
 // The battle pig walks at random and goes off next to the first players it meets, its owner
-// included: its prospects are counted over walks played out with a fixed sequence of numbers,
-// so that the same race gives the same answer.
+// included: its prospects are counted over walks played out with numbers drawn for this
+// decision, so that the same race and random state give the same answer.
 #include "situation.h"
 
 #include <cstdint>
@@ -9,10 +9,10 @@ namespace game::ai {
 
 namespace {
 
-constexpr int kWalks = 48;
-constexpr int kSteps = 100;      // its time limit is a hundred steps
-constexpr int kNear = 10;        // opponents further away are not worth a pig
-constexpr double kWorthIt = 0.9; // share of its value the computer trusts
+constexpr int kWalks = 96;
+constexpr int kSteps = 100;        // its time limit is a hundred steps
+constexpr int kNear = 10;          // opponents further away are not worth a pig
+constexpr double kLikelyHit = 0.5; // below this chance of hurting somebody it stays home
 
 struct Numbers { // splitmix64
     uint64_t state;
@@ -36,41 +36,27 @@ int32_t nextSpeed(int32_t v, Numbers& n)
     return v + ((n.next() >> 63) != 0 ? 1 : -1);
 }
 
-uint64_t seedOf(const Situation& s, Point d)
-{
-    uint64_t h = 1469598103934665603ULL;
-    const auto mix = [&h](int32_t v) { h = (h ^ static_cast<uint32_t>(v)) * 1099511628211ULL; };
-    mix(s.self.position.x);
-    mix(s.self.position.y);
-    mix(d.x);
-    mix(d.y);
-    for (const Opponent& o : s.opponents) {
-        mix(o.state.position.x);
-        mix(o.state.position.y);
-    }
-    return h;
-}
-
 } // namespace
 
-Shot aimPig(const Situation& s)
+Shot aimPig(const Situation& s, Random& random)
 {
-    Shot best{Weapon::Pig, {1, 0}, -kDeath};
+    Shot best{Weapon::Pig, {1, 0}, 0};
     bool near = false;
     for (const Opponent& o : s.opponents) {
         near = near || chebyshev(o.state.position, s.self.position) <= kNear;
     }
     if (!near) {
-        best.value = 0;
         return best;
     }
+    const uint64_t seed = static_cast<uint64_t>(random.uniform(0, INT32_MAX)) << 16;
     std::vector<int> damage(s.opponents.size());
     for (Point d : kKeys) {
         if (d == Point{}) {
             continue;
         }
-        Numbers numbers{seedOf(s, d)};
+        Numbers numbers{seed ^ static_cast<uint64_t>(keyCode(d))};
         double total = 0;
+        int hits = 0, ownHits = 0;
         for (int walk = 0; walk < kWalks; ++walk) {
             Point node = s.self.position + 2 * d;
             Point v = d;
@@ -89,12 +75,17 @@ Shot aimPig(const Situation& s)
                 }
                 const bool ownHit = isNeighbourOrSame(s.self.position, node);
                 if (hit || ownHit) {
+                    hits += hit ? 1 : 0;
+                    ownHits += ownHit ? 1 : 0;
                     total += (hit ? s.hitValue(damage) : 0) - (ownHit ? s.ownLoss(kPigDamage) : 0);
                     break;
                 }
             }
         }
-        const double value = kWorthIt * total / kWalks;
+        if (hits < kLikelyHit * kWalks || ownHits > s.skill.pigRisk * kWalks) {
+            continue;
+        }
+        const double value = total / kWalks;
         if (value > best.value) {
             best = {Weapon::Pig, d, value};
         }

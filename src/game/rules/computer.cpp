@@ -1,7 +1,5 @@
 #include "computer.h"
 
-#include "game/ai/ai.h"
-
 namespace game::rules {
 
 bool computerToMove(const Race& race, const BoardState& shown)
@@ -24,36 +22,22 @@ bool computerToAct(const Context& c)
     return c.shown.phase == BoardPhase::Racing || c.shown.placementAnnounced;
 }
 
-void forgetTurn(const Race& race, const BoardState& shown, ComputerMemory& memory)
-{
-    if (memory.armed && (*memory.armed != race.current || shown.timerRunning(Timer::TurnPause))) {
-        memory.armed.reset();
-    }
-}
+namespace {
+// Until the new-race dialog offers the choice, every computer plays its best.
+constexpr ai::Level kLevel = ai::Level::Master;
+} // namespace
 
-ComputerAction chooseAction(const Race& race, const BoardState& shown, ComputerMemory& memory)
+Computers::Computers(uint32_t raceSeed) : random(raceSeed ^ 0x5bd1e995u) {}
+
+ComputerAction chooseAction(const Race& race, const BoardState& shown, Computers& computers)
 {
     if (race.placing) {
         return {Weapon::None, ai::placementKey(race, shown.placementMarker)};
     }
-    int lives = 0;
-    for (const Racer& r : race.racers) {
-        lives += r.alive ? r.lives + 100 : 0;
-    }
-    if (lives != memory.lives) {
-        memory.lives = lives;
-        memory.quietMoves = 0;
-    }
-    // One weapon a turn, even where the rules would let a player arm again (with the real-time
-    // pig): the computer keeps to what a turn is meant to be.
-    const int me = race.current;
-    const ai::Decision d = ai::decide(race, memory.armed != me, memory.quietMoves);
+    const ai::Decision d =
+        ai::decide(race, kLevel, computers.seats[race.current], computers.random);
     if (race.armed == Weapon::None && d.weapon != Weapon::None) {
-        memory.armed = me; // also when the weapon window refuses it: then it moves instead
-        return {d.weapon, d.key};
-    }
-    if (race.armed == Weapon::None) {
-        ++memory.quietMoves;
+        return {d.weapon, d.key}; // when the weapon window refuses it, the seat moves next
     }
     return {Weapon::None, d.key};
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "context.h"
+#include "game/ai/ai.h"
 
-#include <optional>
+#include <array>
+#include <cstdint>
 
 // Computer players on the board: a computer whose turn it is chooses what to do, shows it
 // during a short delay and then does it, one key or weapon at a time, through the same rules
@@ -10,12 +12,13 @@
 // turns, while another window of the board is up and once the board has closed.
 namespace game::rules {
 
-// What the board remembers of its computers between their actions; not part of the race, so
-// a race played again from its log needs none of it.
-struct ComputerMemory {
-    std::optional<int> armed; // the computer that has armed a weapon this turn
-    int quietMoves = 0;       // computer moves since anybody lost a life
-    int lives = -1;           // the lives of the living players, then
+// What the board keeps of its computers between their actions: their own random source, so
+// that their choices draw nothing from the rules', and what each seat remembers. Not part of
+// the race: a race played again from its log needs none of it.
+struct Computers {
+    explicit Computers(uint32_t raceSeed);
+    Random random;
+    std::array<ai::Memory, kMaxPlayers> seats{};
 };
 
 // The player whose keys are awaited is a computer: it presses them itself, so people's
@@ -24,9 +27,7 @@ bool computerToMove(const Race& race, const BoardState& shown);
 // ...and may act now.
 bool computerToAct(const Context& c);
 
-// What the computer to act would do now; remembers what it needs for its next choice.
-ComputerAction chooseAction(const Race& race, const BoardState& shown, ComputerMemory& memory);
-// A new turn frees the weapons again.
-void forgetTurn(const Race& race, const BoardState& shown, ComputerMemory& memory);
+// What the computer to act would do now; its seat remembers what it needs for its next choice.
+ComputerAction chooseAction(const Race& race, const BoardState& shown, Computers& computers);
 
 } // namespace game::rules
