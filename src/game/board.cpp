@@ -299,6 +299,13 @@ void Board::clearTraces()
     }
 }
 
+void Board::raceSaved(const std::string& where)
+{
+    if (!closed()) {
+        s_.statusLine = "Гонка сохранена в файл " + where;
+    }
+}
+
 void Board::copyBoard()
 {
     if (!takesInput()) {

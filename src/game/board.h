@@ -95,6 +95,10 @@ class Board {
     void selectRosterRow(std::optional<int> row);
     WeaponWindowView weaponWindowView() const { return game::weaponWindowView(race_, s_.preview); }
 
+    // The race has been written to a file, named as the players chose it: the status line
+    // says so, and the race goes on as it was.
+    void raceSaved(const std::string& where);
+
     // Menu commands; they work whatever the keyboard lock says.
     void clearTraces();
     void copyBoard();

@@ -135,6 +135,7 @@ class TurnTest : public BoardTest {
         (void)board->previewRequested();
         board->clearTraces();
         board->copyBoard();
+        board->raceSaved("x.buz");
         board->closeRace();
         board->windowClosed();
     }
