@@ -290,6 +290,12 @@ void BoardWindow::leave()
     board_->windowClosed();
 }
 
+void BoardWindow::raceSaved(const QString& where)
+{
+    board_->raceSaved(where.toStdString());
+    sync();
+}
+
 void BoardWindow::layoutStatusLines()
 {
     // The two lines sit 1000 twips above the window's outer bottom, the panel 2000: kept inside
