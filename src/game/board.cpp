@@ -310,7 +310,7 @@ bool Board::take(const RaceSaved& e)
     if (closed()) {
         return false;
     }
-    shown_.statusLine = "Гонка сохранена: " + e.where;
+    shown_.statusLine = "Гонка сохранена в файл " + e.where;
     return true;
 }
 

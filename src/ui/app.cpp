@@ -341,6 +341,7 @@ game::Task<> App::saveTo(QString path)
         co_return;
     }
     rememberRaceFile(path);
+    board_->raceSaved(lastRaceFile_);
     if (saveLoad_) {
         saveLoad_->close(); // the race goes on where it was
     }

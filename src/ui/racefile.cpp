@@ -130,11 +130,19 @@ std::variant<LoadedRace, QString> raceFromSave(const files::SavedRace& saved,
             }
         }
     }
+    // A dead player's turn goes on to the next living one, as when a turn begins; a turn of
+    // nobody in the race to the first living player.
     const int current = saved.current - 1;
-    if (current >= 0 && current < race.playerCount() && race.racers[current].alive) {
-        race.current = current;
-    } else if (const std::optional<int> first = race.firstAlive()) {
-        race.current = *first; // a turn that nobody can take goes to the first living player
+    std::optional<int> turn;
+    if (current < 0 || current >= race.playerCount()) {
+        turn = race.firstAlive();
+    } else if (race.racers[current].alive) {
+        turn = current;
+    } else {
+        turn = race.nextAlive(current);
+    }
+    if (turn) {
+        race.current = *turn;
     } else {
         return QStringLiteral("Не удалось загрузить гонку из файла %1: в ней не осталось живых "
                               "игроков.")

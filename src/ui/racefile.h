@@ -29,7 +29,8 @@ struct LoadedRace {
 };
 
 // The race a save holds, ready to play: the board fitted into the room with its messages,
-// every player on a node of it, the turn with a living player. A save without our own keys
+// every player on a node of it, the turn with a living player (a dead one's passes to the next
+// living player, a turn of nobody in the race to the first). A save without our own keys
 // gives new-race lives and stocks and no mines. The refusal's text when nobody is left alive.
 std::variant<LoadedRace, QString> raceFromSave(const files::SavedRace& saved,
                                                const RaceDefaults& defaults, game::BoardRoom room,

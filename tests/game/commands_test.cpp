@@ -126,6 +126,19 @@ TEST_F(Commands, CopyTheBoard)
     EXPECT_TRUE(state() == before.state) << "the board stays as it was";
 }
 
+TEST_F(Commands, ASavedRaceSaysWhereAndGoesOn)
+{
+    startRace(smallRace(2), [](Race& r) { r.racers[0].moved = true; });
+    const Snapshot before = snapshot();
+    board->handle(game::RaceSaved{"гонки/гонка 1.buz"});
+    EXPECT_EQ(state().statusLine, "Гонка сохранена в файл гонки/гонка 1.buz");
+    EXPECT_TRUE(race() == before.race);
+    BoardState rest = state();
+    rest.statusLine = before.state.statusLine;
+    EXPECT_TRUE(rest == before.state) << "only the status line changes";
+    EXPECT_EQ(host.shown.size(), before.boxesShown);
+}
+
 TEST_F(Commands, CloseAsksFirst)
 {
     struct Case {

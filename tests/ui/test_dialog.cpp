@@ -12,7 +12,7 @@ TEST_F(DialogTest, NamesComeFromTheBoxesOrFromThePlayersNumber)
     type(QStringLiteral("Имя игрока 1"), QStringLiteral("  "));
     type(QStringLiteral("Имя игрока 2"), QStringLiteral("Петя"));
     type(QStringLiteral("Имя игрока 3"), QString());
-    type(QStringLiteral("Имя игрока 4"), QString()); // beyond the players: ignored
+    type(QStringLiteral("Имя игрока 4"), QStringLiteral("Лишний")); // beyond the players
     type(QStringLiteral("Количество столбцов:"), QStringLiteral("11"));
     type(QStringLiteral("Количество строк:"), QStringLiteral("10"));
     ASSERT_TRUE(click(&dialog(), QStringLiteral("Новая гонка!")));

@@ -285,4 +285,48 @@ TEST(RaceFile, PositionsAtTheLimitsOfTheirWidthEndOnTheBoard)
     }
 }
 
+// The turn of a save goes to a living player: a dead one's to the next living player after
+// him, round the table, and a number of nobody in the race to the first living one.
+TEST(RaceFile, TheTurnOfADeadPlayerGoesToTheNextLivingOne)
+{
+    struct Case {
+        std::vector<bool> alive;
+        int16_t current; // as the file counts, from 1
+        int want;        // counted from 0
+    };
+    const Case cases[] = {
+        {{true, false, true, true}, 2, 2}, // not the first living one, 0
+        {{true, false, false, true}, 2, 3},
+        {{true, true, false, false}, 4, 0}, // round the table
+        {{false, true, true, false}, 4, 1},
+        {{true, false, true, true}, 3, 2},  // a living one keeps his turn
+        {{false, true, true, false}, 0, 1}, // nobody in the race: the first living one
+        {{false, true, true, false}, 9, 1},
+        {{false, true, true, false}, -1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "Curg=" << c.current << ", alive " << c.alive[0]
+                                        << c.alive[1] << c.alive[2] << c.alive[3]);
+        files::SavedRace saved;
+        saved.lastColumn = 29;
+        saved.lastRow = 19;
+        saved.current = c.current;
+        saved.players.resize(c.alive.size());
+        for (size_t i = 0; i < c.alive.size(); ++i) {
+            saved.players[i].alive = c.alive[i];
+        }
+        auto made = ui::raceFromSave(saved, {}, kWide, QStringLiteral("x.buz"));
+        ASSERT_TRUE(std::holds_alternative<ui::LoadedRace>(made));
+        EXPECT_EQ(std::get<ui::LoadedRace>(made).race.current, c.want);
+    }
+    files::SavedRace nobody;
+    nobody.current = 1;
+    nobody.players.resize(2);
+    const auto refused = ui::raceFromSave(nobody, {}, kWide, QStringLiteral("x.buz"));
+    ASSERT_TRUE(std::holds_alternative<QString>(refused));
+    EXPECT_EQ(std::get<QString>(refused),
+              QStringLiteral("Не удалось загрузить гонку из файла x.buz: в ней не осталось живых "
+                             "игроков."));
+}
+
 } // namespace

@@ -218,6 +218,9 @@ TEST_F(SaveLoadWindows, ARaceSavedFromTheBoardGoesOnWhereItWas)
     EXPECT_TRUE(b->isEnabled());
     EXPECT_EQ(board(), b);
     EXPECT_EQ(b->board().race(), before);
+    // Said in the status line, with the file as the window names it.
+    EXPECT_EQ(b->board().state().statusLine, "Гонка сохранена в файл half.buz");
+    EXPECT_TRUE(showsText(b, QStringLiteral("Гонка сохранена в файл half.buz")));
     EXPECT_TRUE(boxes_.seen().empty()) << boxes_.texts().join(QStringLiteral(" | ")).toStdString();
 
     // Windows-1251 with CR LF, every line ended.

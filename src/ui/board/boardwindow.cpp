@@ -326,6 +326,11 @@ void BoardWindow::present()
     std::erase_if(boxes_, [](const QPointer<QMessageBox>& b) { return b.isNull(); });
 }
 
+void BoardWindow::raceSaved(const QString& where)
+{
+    send(game::RaceSaved{where.toStdString()});
+}
+
 void BoardWindow::layoutStatusLines()
 {
     // The two lines sit 1000 twips above the window's outer bottom, the panel 2000: kept inside

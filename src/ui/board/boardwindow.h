@@ -48,6 +48,8 @@ class BoardWindow : public QMainWindow, private game::BoardHost {
     void begin();
     // The race is left for another one: its rules end and the window goes, as when it closes.
     void leave();
+    // The race has been written to that file, as the players named it.
+    void raceSaved(const QString& where);
 
     const game::Board& board() const { return *board_; }
     // Called with every event the board takes (see game::Board::watch): how the tests follow a
