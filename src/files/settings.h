@@ -20,13 +20,25 @@ namespace files {
 inline constexpr int kMinPlayers = 2;
 inline constexpr int kMaxPlayers = 8;
 
+// Everything the new-race dialog and its field dialog show: the one value the dialog hands
+// over for a race, for a loaded race's defaults and for this file. The file keeps only some of
+// it (see settingsText).
 struct Settings {
-    int playerCount = kMinPlayers;               // 2..8
-    std::array<QString, kMaxPlayers> names;      // the name boxes; an empty box is not written
-    bool phrases = true;                         // funny phrases when a player is knocked out
-    bool guidance = true;                        // the frame that shows the possible moves
-    bool sound = true;                           // the fanfare for the winner
-    bool extraMessages = false;                  // extra messages and confirmations
+    int playerCount = kMinPlayers;          // 2..8
+    std::array<QString, kMaxPlayers> names; // the name boxes; an empty box is not written
+    QString columns = QStringLiteral("22"); // the size boxes, as typed
+    QString rows = QStringLiteral("19");
+    bool fullScreen = false;      // the largest board the screen holds
+    bool phrases = true;          // funny phrases when a player is knocked out
+    bool manualPlacement = false; // the players choose their start nodes
+    bool guidance = true;         // the frame that shows the possible moves
+    bool sound = true;            // the fanfare for the winner
+    bool extraMessages = false;   // extra messages and confirmations
+    bool field = false;           // the magnetic field, and how it is set up
+    bool largeField = true;
+    bool verticalField = false;
+    bool hatchedField = false;
+    bool realTimePig = false;                    // the pig runs while play goes on
     std::array<bool, kMaxPlayers> computer = {}; // seat played by the computer
     int scale = 100;                             // board scale in percent: 100, 150 or 200
 

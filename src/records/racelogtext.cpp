@@ -487,6 +487,10 @@ RaceLog readLog(Lines& lines, uint64_t& finalDigest)
         }
     }
 
+    w = line(lines, "weaponused");
+    expectWords(w, 2);
+    log.start.weaponUsed = flagOf(w[1], "weaponused");
+
     w = line(lines, "events");
     expectWords(w, 2);
     const auto count = static_cast<size_t>(number(w[1], 0, kMaxLogEvents, "events"));
@@ -591,6 +595,7 @@ std::string raceLogText(const RaceLog& log, uint64_t finalDigest)
     }
     t += "current " + std::to_string(r.current) + "\n";
     t += "placing " + flag(r.placing) + "\n";
+    t += "weaponused " + flag(r.weaponUsed) + "\n";
     t += "events " + std::to_string(log.events.size()) + "\n";
     for (const Event& e : log.events) {
         t += eventLine(e) + "\n";

@@ -20,6 +20,7 @@
 //   mine2=- moved=0 alive=1 player ...                            (2 to 8 of them, in seat order)
 //   current 0
 //   placing 0
+//   weaponused 0                           (a loaded race's player may have fired already)
 //   events 3
 //   begin
 //   key 54 person

@@ -10,7 +10,8 @@
 #include "game/boardsize.h"
 #include "game/texts.h"
 #include "program.h"
-#include "racefile.h"
+#include "records/racesave.h"
+#include "records/racesetup.h"
 #include "setup/aboutbox.h"
 #include "setup/fielddialog.h"
 #include "setup/helpwindow.h"
@@ -153,7 +154,8 @@ NewRaceDialog* App::ensureDialog()
     d->unsetCursor();
     // Owned by nobody: the splash may close while it is being read.
     if (loaded.error) {
-        const game::Box box{game::Icon::Critical, loaded.error->toStdString(), game::Buttons::Ok, {}};
+        const game::Box box{
+            game::Icon::Critical, loaded.error->toStdString(), game::Buttons::Ok, {}};
         settingsError_ = openBox(nullptr, box);
     } else if (loaded.notRead) {
         // Said now, and kept in mind for the exit: a file that was not read is never replaced
@@ -169,15 +171,16 @@ NewRaceDialog* App::ensureDialog()
 void App::startRace()
 {
     NewRaceDialog* d = ensureDialog();
-    const NewRaceChoice c = d->choice();
-    const game::BoardRoom room = roomNear(d, c.scale);
+    const files::Settings chosen = d->settings();
+    const double scale = records::boardScale(chosen);
+    const game::BoardRoom room = roomNear(d, scale);
 
     game::BoardSize size;
-    if (c.fullScreen) {
+    if (chosen.fullScreen) {
         size = game::fullScreenSize(room);
     } else {
-        const double columns = readSize(c.columns);
-        const double rows = readSize(c.rows);
+        const double columns = readSize(chosen.columns);
+        const double rows = readSize(chosen.rows);
         if (const std::optional<std::string> refusal = game::refuseSize(columns, rows, room)) {
             openBox(d, {game::Icon::Information, *refusal, game::Buttons::Ok, {}});
             return;
@@ -186,24 +189,7 @@ void App::startRace()
         d->showBoardSize(size.columns, size.rows);
     }
 
-    game::RaceSettings s;
-    s.names.clear();
-    for (int i = 0; i < c.playerCount; ++i) {
-        s.names.push_back(c.names[i].isEmpty() ? game::defaultPlayerName(i)
-                                               : c.names[i].toStdString());
-    }
-    s.lastColumn = game::lastColumnOf(size.columns);
-    s.lastRow = size.rows;
-    s.phrases = c.phrases;
-    s.guidance = c.guidance;
-    s.sound = c.sound;
-    s.extraMessages = c.extraMessages;
-    s.field = fieldSettings_;
-    s.field.on = c.field;
-    s.realTimePig = realTimePig_;
-    s.manualPlacement = c.manualPlacement;
-    s.computer.assign(c.computer.begin(), c.computer.begin() + c.playerCount);
-    openBoard(game::newRace(s), c.scale);
+    openBoard(game::newRace(records::raceSettings(chosen, size)), scale);
 }
 
 void App::openBoard(game::Race race, double scale)
@@ -273,11 +259,21 @@ void App::openField()
 {
     NewRaceDialog* d = ensureDialog();
     showToolWindow(field_, d, [this, d] {
-        auto* f = new FieldDialog(fieldSettings_, d->fieldOn(), realTimePig_);
-        connect(f, &FieldDialog::realTimePigChanged, this, [this](bool on) { realTimePig_ = on; });
+        const files::Settings now = d->settings();
+        auto* f = new FieldDialog(records::fieldSettings(now), now.field, now.realTimePig);
+        // The field dialog's choices are the new-race dialog's, which keeps them.
+        connect(f, &FieldDialog::realTimePigChanged, this, [this](bool on) {
+            files::Settings s = ensureDialog()->settings();
+            s.realTimePig = on;
+            ensureDialog()->applySettings(s);
+        });
         connect(f, &FieldDialog::accepted, this, [this](game::FieldSettings chosen, bool realTime) {
-            fieldSettings_ = chosen;
-            realTimePig_ = realTime;
+            files::Settings s = ensureDialog()->settings();
+            s.largeField = chosen.large;
+            s.verticalField = chosen.vertical;
+            s.hatchedField = chosen.hatched;
+            s.realTimePig = realTime;
+            ensureDialog()->applySettings(s);
         });
         connect(f, &ToolWindow::closed, this, [this] { ensureDialog()->setEnabled(true); });
         return f;
@@ -334,7 +330,8 @@ game::Task<> App::saveTo(QString path)
             co_return;
         }
     }
-    const std::optional<QString> failed = files::saveRace(path, savedRace(board_->board().race()));
+    const std::optional<QString> failed =
+        files::saveRace(path, records::savedRace(board_->board().race()));
     if (failed) {
         const game::Box error{game::Icon::Critical, failed->toStdString(), game::Buttons::Ok, {}};
         co_await ask(saveLoad_, error);
@@ -357,23 +354,16 @@ game::Task<> App::loadFrom(QString path)
         co_await ask(near, error);
         co_return;
     }
-    const NewRaceChoice c = ensureDialog()->choice();
-    RaceDefaults defaults;
-    defaults.phrases = c.phrases;
-    defaults.guidance = c.guidance;
-    defaults.sound = c.sound;
-    defaults.extraMessages = c.extraMessages;
-    defaults.field = fieldSettings_;
-    defaults.field.on = c.field;
-    defaults.realTimePig = realTimePig_;
-    std::variant<LoadedRace, QString> made =
-        raceFromSave(*read.race, defaults, roomNear(near, c.scale), path);
+    const files::Settings chosen = ensureDialog()->settings();
+    const double scale = records::boardScale(chosen);
+    std::variant<records::LoadedRace, QString> made =
+        records::raceFromSave(*read.race, chosen, roomNear(near, scale), path);
     if (const QString* refusal = std::get_if<QString>(&made)) {
         const game::Box error{game::Icon::Critical, refusal->toStdString(), game::Buttons::Ok, {}};
         co_await ask(near, error);
         co_return;
     }
-    LoadedRace loaded = std::move(std::get<LoadedRace>(made));
+    records::LoadedRace loaded = std::move(std::get<records::LoadedRace>(made));
     rememberRaceFile(path);
     if (saveLoad_) {
         saveLoad_->close();
@@ -381,7 +371,7 @@ game::Task<> App::loadFrom(QString path)
     // The race left for this one ends here, before anything is said: none of its rules may run
     // a box any more. The new board is on screen first, and the players are told over it how
     // it was made to fit the room; then it is theirs.
-    const QPointer<BoardWindow> board = makeBoard(std::move(loaded.race), c.scale);
+    const QPointer<BoardWindow> board = makeBoard(std::move(loaded.race), scale);
     board->showBoard();
     for (const std::string& correction : loaded.corrections) {
         const game::Box told{game::Icon::Information, correction, game::Buttons::Ok,

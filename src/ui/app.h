@@ -82,9 +82,6 @@ class App : public QObject {
     QString lastRaceFile_; // the name last used in the save/load window, while the program runs
     QPointer<QMessageBox> settingsError_; // has no window to go with: the program ends it
     bool settingsNotRead_ = false;        // a file was there at start-up and was not read
-    // The field dialog's choices live for the run of the program.
-    game::FieldSettings fieldSettings_{};
-    bool realTimePig_ = false;
     bool exiting_ = false;
     game::Boxes boxes_;           // their boxes
     QPointer<QWidget> boxParent_; // the window the box being opened belongs to

@@ -55,6 +55,7 @@ TEST(RaceLogText, ARaceReadsBackAsTheSameLog)
              r.racers[0].moved = true;
              r.racers[0].velocity = {-2, 3};
              r.current = 0;
+             r.weaponUsed = true;
              return r;
          }()}};
     for (const auto& [what, start] : races) {

@@ -150,3 +150,49 @@ TEST_F(DialogTest, FullScreenGreysOutTheSizeBoxes)
 }
 
 } // namespace
+
+namespace {
+
+// The dialog hands over one value, and takes it back whole: every setting away from its
+// default comes back as it was set, the field dialog's choices included.
+TEST_F(DialogTest, ItsSettingsAreOneValueThatComesBackWhole)
+{
+    start();
+    files::Settings s;
+    s.playerCount = 5;
+    for (int i = 0; i < 8; ++i) {
+        s.names[i] = QStringLiteral("Имя %1").arg(i + 1);
+        s.computer[i] = i % 2 == 1;
+    }
+    s.columns = QStringLiteral("31");
+    s.rows = QStringLiteral("17");
+    s.fullScreen = true;
+    s.phrases = false;
+    s.manualPlacement = true;
+    s.guidance = false;
+    s.sound = false;
+    s.extraMessages = true;
+    s.field = true;
+    s.largeField = false;
+    s.verticalField = true;
+    s.hatchedField = true;
+    s.realTimePig = true;
+    s.scale = 150;
+    ASSERT_NE(s, files::Settings{}) << "every setting away from its default";
+    dialog().applySettings(s);
+    EXPECT_EQ(dialog().settings(), s);
+
+    // And the race it starts has them.
+    ASSERT_TRUE(click(&dialog(), QStringLiteral("Новая гонка!")));
+    ASSERT_NE(board(), nullptr);
+    const game::RaceSettings& r = race().settings;
+    EXPECT_EQ(r.names, (std::vector<std::string>{"Имя 1", "Имя 2", "Имя 3", "Имя 4", "Имя 5"}));
+    EXPECT_EQ(r.computer, (std::vector<bool>{false, true, false, true, false}));
+    EXPECT_EQ(r.field, (game::FieldSettings{true, false, true, true}));
+    EXPECT_TRUE(r.realTimePig);
+    EXPECT_TRUE(r.manualPlacement);
+    EXPECT_FALSE(r.phrases || r.guidance || r.sound);
+    EXPECT_TRUE(r.extraMessages);
+}
+
+} // namespace

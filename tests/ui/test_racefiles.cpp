@@ -1,7 +1,8 @@
 // A race as its save file keeps it: through a real file and back, files of older versions,
 // boards that do not fit the room, and values no race can have.
+#include "records/racesave.h"
+#include "records/racesetup.h"
 #include "ui/board/boardgeometry.h"
-#include "ui/racefile.h"
 
 #include "files/racesave.h"
 
@@ -20,22 +21,22 @@ using game::Point;
 // Plenty of room: no size correction.
 constexpr game::BoardRoom kWide{200, 200};
 
-game::Race loadedThroughFile(const game::Race& race, const ui::RaceDefaults& defaults,
+game::Race loadedThroughFile(const game::Race& race, const files::Settings& defaults,
                              const QString& path)
 {
-    const std::optional<QString> failed = files::saveRace(path, ui::savedRace(race));
+    const std::optional<QString> failed = files::saveRace(path, records::savedRace(race));
     EXPECT_FALSE(failed) << failed->toStdString();
     const files::RaceLoad read = files::readRaceSave(path);
     EXPECT_TRUE(read.race) << read.refusal.toStdString();
     if (!read.race) {
         return {};
     }
-    auto made = ui::raceFromSave(*read.race, defaults, kWide, path);
-    EXPECT_TRUE(std::holds_alternative<ui::LoadedRace>(made));
-    if (!std::holds_alternative<ui::LoadedRace>(made)) {
+    auto made = records::raceFromSave(*read.race, defaults, kWide, path);
+    EXPECT_TRUE(std::holds_alternative<records::LoadedRace>(made));
+    if (!std::holds_alternative<records::LoadedRace>(made)) {
         return {};
     }
-    const ui::LoadedRace& loaded = std::get<ui::LoadedRace>(made);
+    const records::LoadedRace& loaded = std::get<records::LoadedRace>(made);
     EXPECT_TRUE(loaded.corrections.empty());
     return loaded.race;
 }
@@ -85,7 +86,7 @@ TEST(RaceFile, OurFileKeepsTheWholeRace)
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const game::Race race = raceUnderWay();
-    const ui::RaceDefaults defaults; // all different from the race's options
+    const files::Settings defaults; // all different from the race's options
     const game::Race loaded =
         loadedThroughFile(race, defaults, folder.filePath(QStringLiteral("race.buz")));
 
@@ -98,7 +99,7 @@ TEST(RaceFile, OurFileKeepsTheWholeRace)
 
     // And once more: what was loaded saves to the same file.
     const QString again = folder.filePath(QStringLiteral("again.buz"));
-    ASSERT_FALSE(files::saveRace(again, ui::savedRace(loaded)));
+    ASSERT_FALSE(files::saveRace(again, records::savedRace(loaded)));
     QFile first(folder.filePath(QStringLiteral("race.buz")));
     QFile second(again);
     ASSERT_TRUE(first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly));
@@ -121,16 +122,19 @@ TEST(RaceFile, AFileWithOnlyTheOlderKeysStartsLivesStocksAndOptionsAfresh)
 
     const files::RaceLoad read = files::readRaceSave(path);
     ASSERT_TRUE(read.race) << read.refusal.toStdString();
-    ui::RaceDefaults defaults;
+    files::Settings defaults;
     defaults.phrases = false;
     defaults.guidance = true;
     defaults.sound = false;
     defaults.extraMessages = true;
-    defaults.field = {true, false, true, false};
+    defaults.field = true;
+    defaults.largeField = false;
+    defaults.verticalField = true;
+    defaults.hatchedField = false;
     defaults.realTimePig = true;
-    auto made = ui::raceFromSave(*read.race, defaults, kWide, path);
-    ASSERT_TRUE(std::holds_alternative<ui::LoadedRace>(made));
-    const game::Race& race = std::get<ui::LoadedRace>(made).race;
+    auto made = records::raceFromSave(*read.race, defaults, kWide, path);
+    ASSERT_TRUE(std::holds_alternative<records::LoadedRace>(made));
+    const game::Race& race = std::get<records::LoadedRace>(made).race;
 
     game::RaceSettings expected;
     expected.names = {"Игрок 1", "Вася"};
@@ -141,7 +145,7 @@ TEST(RaceFile, AFileWithOnlyTheOlderKeysStartsLivesStocksAndOptionsAfresh)
     expected.guidance = true;
     expected.sound = false;
     expected.extraMessages = true;
-    expected.field = defaults.field;
+    expected.field = records::fieldSettings(defaults);
     expected.realTimePig = true;
     EXPECT_EQ(race.settings, expected);
 
@@ -211,10 +215,10 @@ TEST(RaceFile, ASizeThatDoesNotFitIsCorrectedWithItsMessages)
                      << ", MW=" << c.lastColumn << " MH=" << c.lastRow);
         saved.lastColumn = static_cast<int16_t>(c.lastColumn);
         saved.lastRow = static_cast<int16_t>(c.lastRow);
-        auto made =
-            ui::raceFromSave(saved, {}, ui::boardRoom(c.screen, c.scale), QStringLiteral("x.buz"));
-        ASSERT_TRUE(std::holds_alternative<ui::LoadedRace>(made));
-        const ui::LoadedRace& loaded = std::get<ui::LoadedRace>(made);
+        auto made = records::raceFromSave(saved, {}, ui::boardRoom(c.screen, c.scale),
+                                          QStringLiteral("x.buz"));
+        ASSERT_TRUE(std::holds_alternative<records::LoadedRace>(made));
+        const records::LoadedRace& loaded = std::get<records::LoadedRace>(made);
         EXPECT_EQ(loaded.race.settings.lastColumn, game::kFirstColumn + c.wantColumns);
         EXPECT_EQ(loaded.race.settings.lastRow, c.wantLastRow);
         EXPECT_EQ(loaded.corrections, c.said);
@@ -243,9 +247,9 @@ TEST(RaceFile, PositionsAtTheLimitsOfTheirWidthEndOnTheBoard)
         p.mines[0] = places[i];
         p.mines[1] = speeds[i];
     }
-    auto made = ui::raceFromSave(saved, {}, kWide, QStringLiteral("x.buz"));
-    ASSERT_TRUE(std::holds_alternative<ui::LoadedRace>(made));
-    const game::Race& race = std::get<ui::LoadedRace>(made).race;
+    auto made = records::raceFromSave(saved, {}, kWide, QStringLiteral("x.buz"));
+    ASSERT_TRUE(std::holds_alternative<records::LoadedRace>(made));
+    const game::Race& race = std::get<records::LoadedRace>(made).race;
     EXPECT_EQ(race.racers[0].position, (Point{29, 19}));
     EXPECT_EQ(race.racers[1].position, (Point{7, 0}));
     EXPECT_EQ(race.racers[2].position, (Point{29, 0}));
@@ -267,7 +271,7 @@ TEST(RaceFile, PositionsAtTheLimitsOfTheirWidthEndOnTheBoard)
     EXPECT_EQ(race.racers[0].laidMines, (std::array<std::optional<Point>, 2>{}));
 
     // Saved again, nothing turns round: a speed to the right stays one to the right.
-    const files::SavedRace again = ui::savedRace(race);
+    const files::SavedRace again = records::savedRace(race);
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         const files::SavedPlayer& p = again.players[i];
@@ -315,14 +319,14 @@ TEST(RaceFile, TheTurnOfADeadPlayerGoesToTheNextLivingOne)
         for (size_t i = 0; i < c.alive.size(); ++i) {
             saved.players[i].alive = c.alive[i];
         }
-        auto made = ui::raceFromSave(saved, {}, kWide, QStringLiteral("x.buz"));
-        ASSERT_TRUE(std::holds_alternative<ui::LoadedRace>(made));
-        EXPECT_EQ(std::get<ui::LoadedRace>(made).race.current, c.want);
+        auto made = records::raceFromSave(saved, {}, kWide, QStringLiteral("x.buz"));
+        ASSERT_TRUE(std::holds_alternative<records::LoadedRace>(made));
+        EXPECT_EQ(std::get<records::LoadedRace>(made).race.current, c.want);
     }
     files::SavedRace nobody;
     nobody.current = 1;
     nobody.players.resize(2);
-    const auto refused = ui::raceFromSave(nobody, {}, kWide, QStringLiteral("x.buz"));
+    const auto refused = records::raceFromSave(nobody, {}, kWide, QStringLiteral("x.buz"));
     ASSERT_TRUE(std::holds_alternative<QString>(refused));
     EXPECT_EQ(std::get<QString>(refused),
               QStringLiteral("Не удалось загрузить гонку из файла x.buz: в ней не осталось живых "

@@ -8,7 +8,7 @@
 #include "ui/board/boardcanvas.h"
 #include "ui/board/saveloadwindow.h"
 #include "ui/board/weaponwindow.h"
-#include "ui/racefile.h"
+#include "records/racesave.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -85,7 +85,7 @@ class SaveLoadWindows : public ProgramTest {
     // Writes a save of the race into the test's folder.
     void writeSave(const QString& name, const game::Race& race)
     {
-        ASSERT_FALSE(files::saveRace(path(name), ui::savedRace(race)));
+        ASSERT_FALSE(files::saveRace(path(name), records::savedRace(race)));
     }
     void writeBytes(const QString& name, const QByteArray& bytes)
     {
@@ -231,7 +231,7 @@ TEST_F(SaveLoadWindows, ARaceSavedFromTheBoardGoesOnWhereItWas)
     EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n"));
     const files::RaceLoad read = files::readRaceSave(path(QStringLiteral("half.buz")));
     ASSERT_TRUE(read.race);
-    EXPECT_EQ(*read.race, ui::savedRace(before));
+    EXPECT_EQ(*read.race, records::savedRace(before));
 
     // The race goes on: Торпеда moves.
     QTest::keyClick(b, '4');

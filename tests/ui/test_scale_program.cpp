@@ -8,7 +8,7 @@
 #include "ui/board/boardcanvas.h"
 #include "ui/board/boardgeometry.h"
 #include "ui/board/saveloadwindow.h"
-#include "ui/racefile.h"
+#include "records/racesave.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -195,10 +195,10 @@ TEST_F(ScaleProgramTest, ALoadedRaceTooLargeForTheScaleIsFittedAsAt100)
     small.lastColumn = game::kFirstColumn + 12;
     small.lastRow = 11;
     ASSERT_EQ(
-        files::saveRace(path(QStringLiteral("large.buz")), ui::savedRace(game::newRace(large))),
+        files::saveRace(path(QStringLiteral("large.buz")), records::savedRace(game::newRace(large))),
         std::nullopt);
     ASSERT_EQ(
-        files::saveRace(path(QStringLiteral("small.buz")), ui::savedRace(game::newRace(small))),
+        files::saveRace(path(QStringLiteral("small.buz")), records::savedRace(game::newRace(small))),
         std::nullopt);
 
     start();

@@ -24,7 +24,7 @@
 #include "ui/board/boardgeometry.h"
 #include "ui/board/saveloadwindow.h"
 #include "ui/board/weaponwindow.h"
-#include "ui/racefile.h"
+#include "records/racesave.h"
 #include "ui/setup/aboutbox.h"
 #include "ui/setup/fielddialog.h"
 #include "ui/setup/helpwindow.h"
@@ -1104,7 +1104,7 @@ class SoakTest : public ProgramTest {
         }
         r.current = pick(players);
         const QString file = path(QString::fromUtf8(kArranged) + QStringLiteral(".buz"));
-        ASSERT_FALSE(files::saveRace(file, ui::savedRace(r)).has_value());
+        ASSERT_FALSE(files::saveRace(file, records::savedRace(r)).has_value());
         saved_[ui::SaveLoadWindow::fileFor(file, true)] = r;
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));

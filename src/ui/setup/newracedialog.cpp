@@ -8,8 +8,8 @@
 #include "game/texts.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,8 +27,8 @@ constexpr int kScales[] = {100, 150, 200};
 const char* const kDefaultNames[8] = {"Шумахер", "Торпеда", "Колобок",  "Метеор",
                                       "Зигзаг",  "Бублик",  "Хрюндель", "Вжух"};
 
-QLabel* label(QWidget* parent, const QString& text, int l, int t, int w, int h,
-              double pt = 8.25, bool bold = false)
+QLabel* label(QWidget* parent, const QString& text, int l, int t, int w, int h, double pt = 8.25,
+              bool bold = false)
 {
     auto* lab = new QLabel(text, parent);
     lab->setTextFormat(Qt::PlainText);
@@ -113,8 +113,7 @@ void NewRaceDialog::build()
     build_ = label(this, QStringLiteral("Build"), 4680, 0, 1095, 255, 8.25, true);
     date_ = label(this, QStringLiteral("Выпуск"), 4680, 240, 1935, 255, 8.25, true);
 
-    label(this, QStringLiteral("Выберите количество игроков и их имена:"), 120, 1080,
-          3615, 255);
+    label(this, QStringLiteral("Выберите количество игроков и их имена:"), 120, 1080, 3615, 255);
     const char* gamerTexts[7] = {"2 игрока",  "3 игрока",  "4 игрока", "5 игроков",
                                  "6 игроков", "7 игроков", "8 игроков"};
     const int gamerWidths[7] = {1095, 1335, 1215, 1215, 1215, 1335, 1215};
@@ -131,7 +130,8 @@ void NewRaceDialog::build()
     for (int i = 0; i < 8; ++i) {
         const int column = i < 4 ? 0 : 1;
         const int row = i % 4;
-        label(this, QStringLiteral("#%1").arg(i + 1), column ? 4320 : 1800, 1440 + 360 * row, 255, 255);
+        label(this, QStringLiteral("#%1").arg(i + 1), column ? 4320 : 1800, 1440 + 360 * row, 255,
+              255);
         auto* edit = new QLineEdit(QString::fromUtf8(kDefaultNames[i]), this);
         edit->setMaxLength(NameValidator::kMaxLength);
         edit->setValidator(validator);
@@ -167,16 +167,16 @@ void NewRaceDialog::build()
     columns_->setAccessibleName(columnsLabel_->text());
     placeTw(columns_, 2040, 3720, 495, 285);
 
-    auto check = [this](const char* text, int l, int t, int w, int h,
-                        bool checked, const char* tip) {
+    auto check = [this](const char* text, int l, int t, int w, int h, bool checked,
+                        const char* tip) {
         auto* c = new QCheckBox(QString::fromUtf8(text), this);
         c->setChecked(checked);
         c->setToolTip(QString::fromUtf8(tip));
         placeTw(c, l, t, w, h);
         return c;
     };
-    fullScreen_ = check("Поле на весь экран", 240, 4080, 1935, 255, false,
-                      "Увеличивает поля на весь экран");
+    fullScreen_ =
+        check("Поле на весь экран", 240, 4080, 1935, 255, false, "Увеличивает поля на весь экран");
 
     // How large the board is drawn: the nodes are this many times as far apart.
     QLabel* scaleLabel = label(this, QStringLiteral("Масштаб поля:"), 240, 4470, 1215, 255);
@@ -203,12 +203,12 @@ void NewRaceDialog::build()
     sound_ = check("Включить звук", 3000, 4065, 2655, 240, true,
                    "Проигрывание tada.wav (в текущей директории) победившему игроку");
     extraMessages_ = check("Выводить дополнительные сообщения", 3000, 4320, 3375, 255, false,
-                   "Вывод дополнительных сообщений и подтверждений.");
+                           "Вывод дополнительных сообщений и подтверждений.");
     field_ = check("Включить магнитное поле", 3000, 4680, 2535, 255, false,
-                      "Делает игру прикольнее. Что это такое, читайте в справке");
+                   "Делает игру прикольнее. Что это такое, читайте в справке");
 
-    auto button = [this](const char* text, int l, int t, int w, int h,
-                         QColor background, bool customPointer, const char* tip) {
+    auto button = [this](const char* text, int l, int t, int w, int h, QColor background,
+                         bool customPointer, const char* tip) {
         auto* b = new QPushButton(QString::fromUtf8(text), this);
         b->setAutoDefault(false);
         setColors(b, std::nullopt, background);
@@ -221,8 +221,8 @@ void NewRaceDialog::build()
         placeTw(b, l, t, w, h);
         return b;
     };
-    auto* more = button("Дополнительно", 5520, 4560, 1455, 375, QColor(224, 224, 224),
-                     false, nullptr);
+    auto* more =
+        button("Дополнительно", 5520, 4560, 1455, 375, QColor(224, 224, 224), false, nullptr);
 
     auto* rule = new QFrame(this);
     rule->setAutoFillBackground(true);
@@ -236,12 +236,11 @@ void NewRaceDialog::build()
 
     // It ends a little before the load button begins, so the two do not touch.
     auto* start = button("Новая гонка!", 120, 5520, 1500, 375, green, true,
-                      "Запуск новой гонки с выбранными параметрами");
+                         "Запуск новой гонки с выбранными параметрами");
     start->setDefault(true);
     load_ = button("Загрузить гонку...", 1680, 5520, 1815, 375, green, true,
-                     "Загрузить сохраненную гонку");
-    auto* help =
-        button("?  Помощь", 3840, 5520, 1335, 375, green, true, "Открывает помощь");
+                   "Загрузить сохраненную гонку");
+    auto* help = button("?  Помощь", 3840, 5520, 1335, 375, green, true, "Открывает помощь");
     auto* exit = button("X  Выход", 5520, 5520, 1455, 375, green, true, "Покинуть игру");
 
     connect(fullScreen_, &QCheckBox::toggled, this, &NewRaceDialog::fullScreenToggled);
@@ -252,33 +251,6 @@ void NewRaceDialog::build()
     connect(exit, &QPushButton::clicked, this, &QWidget::close);
 }
 
-NewRaceChoice NewRaceDialog::choice() const
-{
-    NewRaceChoice c;
-    for (int i = 0; i < 7; ++i) {
-        if (playerCounts_[i]->isChecked()) {
-            c.playerCount = 2 + i;
-        }
-    }
-    for (int i = 0; i < 8; ++i) {
-        c.names[i] = names_[i]->text();
-    }
-    c.columns = columns_->text();
-    c.rows = rows_->text();
-    c.fullScreen = fullScreen_->isChecked();
-    c.phrases = phrases_->isChecked();
-    c.manualPlacement = manual_->isChecked();
-    c.guidance = guidance_->isChecked();
-    c.sound = sound_->isChecked();
-    c.extraMessages = extraMessages_->isChecked();
-    c.field = field_->isChecked();
-    c.scale = scale_->currentData().toInt() / 100.0;
-    for (int i = 0; i < 8; ++i) {
-        c.computer[i] = computer_[i]->isChecked();
-    }
-    return c;
-}
-
 void NewRaceDialog::showBoardSize(int columns, int rows)
 {
     columns_->setText(QString::number(columns));
@@ -287,16 +259,30 @@ void NewRaceDialog::showBoardSize(int columns, int rows)
 
 files::Settings NewRaceDialog::settings() const
 {
-    const NewRaceChoice c = choice();
     files::Settings s;
-    s.playerCount = c.playerCount;
-    s.names = c.names;
-    s.phrases = c.phrases;
-    s.guidance = c.guidance;
-    s.sound = c.sound;
-    s.extraMessages = c.extraMessages;
-    s.computer = c.computer;
-    s.scale = static_cast<int>(std::lround(c.scale * 100));
+    for (int i = 0; i < 7; ++i) {
+        if (playerCounts_[i]->isChecked()) {
+            s.playerCount = 2 + i;
+        }
+    }
+    for (int i = 0; i < 8; ++i) {
+        s.names[i] = names_[i]->text();
+        s.computer[i] = computer_[i]->isChecked();
+    }
+    s.columns = columns_->text();
+    s.rows = rows_->text();
+    s.fullScreen = fullScreen_->isChecked();
+    s.phrases = phrases_->isChecked();
+    s.manualPlacement = manual_->isChecked();
+    s.guidance = guidance_->isChecked();
+    s.sound = sound_->isChecked();
+    s.extraMessages = extraMessages_->isChecked();
+    s.field = field_->isChecked();
+    s.largeField = largeField_;
+    s.verticalField = verticalField_;
+    s.hatchedField = hatchedField_;
+    s.realTimePig = realTimePig_;
+    s.scale = scale_->currentData().toInt();
     return s;
 }
 
@@ -308,10 +294,19 @@ void NewRaceDialog::applySettings(const files::Settings& s)
     if (s.playerCount >= 2 && s.playerCount <= 8) {
         playerCounts_[s.playerCount - 2]->setChecked(true);
     }
+    columns_->setText(s.columns);
+    rows_->setText(s.rows);
+    fullScreen_->setChecked(s.fullScreen);
     phrases_->setChecked(s.phrases);
+    manual_->setChecked(s.manualPlacement);
     guidance_->setChecked(s.guidance);
     extraMessages_->setChecked(s.extraMessages);
     sound_->setChecked(s.sound);
+    field_->setChecked(s.field);
+    largeField_ = s.largeField;
+    verticalField_ = s.verticalField;
+    hatchedField_ = s.hatchedField;
+    realTimePig_ = s.realTimePig;
     for (int i = 0; i < 8; ++i) {
         computer_[i]->setChecked(s.computer[i]);
     }

@@ -15,18 +15,6 @@ class QRadioButton;
 
 namespace ui {
 
-// What the players chose in the new-race dialog, as they typed it.
-struct NewRaceChoice {
-    int playerCount = 2;
-    std::array<QString, 8> names;
-    QString columns, rows; // the size boxes' texts
-    bool fullScreen = false;
-    bool phrases = true, manualPlacement = false, guidance = true, sound = true;
-    bool extraMessages = false, field = false;
-    double scale = 1.0; // the board's scale: 1, 1.5 or 2
-    std::array<bool, 8> computer{}; // the seat is played by the computer
-};
-
 // The new-race dialog: players, names, board size and options. Every race starts here, and
 // the program comes back here after every race.
 class NewRaceDialog : public QDialog {
@@ -34,11 +22,11 @@ class NewRaceDialog : public QDialog {
   public:
     explicit NewRaceDialog(QWidget* parent = nullptr);
 
-    NewRaceChoice choice() const;
     // The size used for a race, written back into the size boxes.
     void showBoardSize(int columns, int rows);
 
-    // What the settings file keeps of the dialog.
+    // Everything the dialog shows, the field dialog's choices included: what a race starts
+    // with, what a loaded race takes where its file says nothing, what the settings file keeps.
     files::Settings settings() const;
     // Sets the controls as a player would.
     void applySettings(const files::Settings& s);
@@ -83,6 +71,8 @@ class NewRaceDialog : public QDialog {
     QPushButton* load_ = nullptr;
     QComboBox* scale_ = nullptr;
     std::array<QCheckBox*, 8> computer_{};
+    // The field dialog's choices, which have no control here.
+    bool largeField_ = true, verticalField_ = false, hatchedField_ = false, realTimePig_ = false;
     bool centred_ = false;
 };
 

@@ -1,6 +1,6 @@
 // A race written to its file and read back is the race that was written, also where the
 // players placed themselves under the information panel.
-#include "ui/racefile.h"
+#include "records/racesave.h"
 
 #include <gtest/gtest.h>
 
@@ -20,9 +20,9 @@ TEST(RaceFileTest, PlayersOffTheBoardsEdgeComeBackWhereTheyWere)
     race.racers[2].moved = true;
     race.current = 2;
 
-    const auto read =
-        ui::raceFromSave(ui::savedRace(race), {}, game::BoardRoom{80, 60}, QStringLiteral("x"));
-    const auto* loaded = std::get_if<ui::LoadedRace>(&read);
+    const auto read = records::raceFromSave(records::savedRace(race), {}, game::BoardRoom{80, 60},
+                                            QStringLiteral("x"));
+    const auto* loaded = std::get_if<records::LoadedRace>(&read);
     ASSERT_NE(loaded, nullptr);
     EXPECT_TRUE(loaded->corrections.empty());
     EXPECT_EQ(loaded->race.racers[0].position, (game::Point{2, 3}));

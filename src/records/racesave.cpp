@@ -1,9 +1,9 @@
-#include "racefile.h"
+#include "racesave.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace ui {
+namespace records {
 
 namespace {
 
@@ -68,8 +68,8 @@ files::SavedRace savedRace(const game::Race& race)
 }
 
 std::variant<LoadedRace, QString> raceFromSave(const files::SavedRace& saved,
-                                               const RaceDefaults& defaults, game::BoardRoom room,
-                                               const QString& path)
+                                               const files::Settings& defaults,
+                                               game::BoardRoom room, const QString& path)
 {
     LoadedRace loaded;
     const game::FittedSize fitted =
@@ -87,10 +87,10 @@ std::variant<LoadedRace, QString> raceFromSave(const files::SavedRace& saved,
     s.guidance = saved.guidance.value_or(defaults.guidance);
     s.sound = saved.sound.value_or(defaults.sound);
     s.extraMessages = saved.extraMessages.value_or(defaults.extraMessages);
-    s.field.on = saved.field.value_or(defaults.field.on);
-    s.field.large = saved.largeField.value_or(defaults.field.large);
-    s.field.vertical = saved.verticalField.value_or(defaults.field.vertical);
-    s.field.hatched = saved.hatchedField.value_or(defaults.field.hatched);
+    s.field.on = saved.field.value_or(defaults.field);
+    s.field.large = saved.largeField.value_or(defaults.largeField);
+    s.field.vertical = saved.verticalField.value_or(defaults.verticalField);
+    s.field.hatched = saved.hatchedField.value_or(defaults.hatchedField);
     s.realTimePig = saved.realTimePig.value_or(defaults.realTimePig);
     s.manualPlacement = false; // the positions are the race's
     s.computer.clear();
@@ -153,4 +153,4 @@ std::variant<LoadedRace, QString> raceFromSave(const files::SavedRace& saved,
     return loaded;
 }
 
-} // namespace ui
+} // namespace records

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "files/racesave.h"
+#include "files/settings.h"
 #include "game/boardsize.h"
 #include "game/race.h"
 
@@ -10,18 +11,10 @@
 #include <variant>
 #include <vector>
 
-namespace ui {
+namespace records {
 
 // The race as its save file keeps it: positions in twips, players counted from 1.
 files::SavedRace savedRace(const game::Race& race);
-
-// What a save that does not say it leaves to the program: the new-race dialog's options and
-// the field dialog's choices.
-struct RaceDefaults {
-    bool phrases = true, guidance = true, sound = true, extraMessages = false;
-    game::FieldSettings field; // its `on` is the dialog's check box
-    bool realTimePig = false;
-};
 
 struct LoadedRace {
     game::Race race;
@@ -33,7 +26,7 @@ struct LoadedRace {
 // living player, a turn of nobody in the race to the first). A save without our own keys
 // gives new-race lives and stocks and no mines. The refusal's text when nobody is left alive.
 std::variant<LoadedRace, QString> raceFromSave(const files::SavedRace& saved,
-                                               const RaceDefaults& defaults, game::BoardRoom room,
-                                               const QString& path);
+                                               const files::Settings& defaults,
+                                               game::BoardRoom room, const QString& path);
 
-} // namespace ui
+} // namespace records

@@ -1,0 +1,39 @@
+#include "racesetup.h"
+
+#include "game/texts.h"
+
+namespace records {
+
+game::FieldSettings fieldSettings(const files::Settings& s)
+{
+    return {s.field, s.largeField, s.verticalField, s.hatchedField};
+}
+
+double boardScale(const files::Settings& s)
+{
+    return s.scale / 100.0;
+}
+
+game::RaceSettings raceSettings(const files::Settings& s, game::BoardSize size)
+{
+    game::RaceSettings r;
+    r.names.clear();
+    r.computer.clear();
+    for (int i = 0; i < s.playerCount; ++i) {
+        r.names.push_back(s.names[i].isEmpty() ? game::defaultPlayerName(i)
+                                               : s.names[i].toStdString());
+        r.computer.push_back(s.computer[i]);
+    }
+    r.lastColumn = game::lastColumnOf(size.columns);
+    r.lastRow = size.rows;
+    r.phrases = s.phrases;
+    r.guidance = s.guidance;
+    r.sound = s.sound;
+    r.extraMessages = s.extraMessages;
+    r.field = fieldSettings(s);
+    r.realTimePig = s.realTimePig;
+    r.manualPlacement = s.manualPlacement;
+    return r;
+}
+
+} // namespace records
