@@ -52,6 +52,12 @@ class Board {
     bool canSave() const;
     // The player whose keys are awaited is a computer.
     bool computerToMove() const { return rules::computerToMove(race_, shown_); }
+    // The weapon button and its menu item would do something: a computer arms its weapons
+    // itself, so on its turn they are greyed.
+    bool weaponControlsEnabled() const
+    {
+        return shown_.weaponControlsEnabled && !computerToMove();
+    }
     // A person's click on that node would count: the pointer is a hand there.
     bool clickCounts(Point node) const;
     WeaponWindowView weaponWindowView() const

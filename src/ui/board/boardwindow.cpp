@@ -417,8 +417,7 @@ void BoardWindow::sync()
     previewButton_->setEnabled(v.previewEnabled);
     saveItem_->setEnabled(board_->canSave());
     loadItem_->setEnabled(board_->takesInput());
-    // A computer arms its weapons itself: on its turn the controls would do nothing.
-    const bool weapons = s.weaponControlsEnabled && !board_->computerToMove();
+    const bool weapons = board_->weaponControlsEnabled();
     weaponButton_->setEnabled(weapons);
     weaponItem_->setEnabled(weapons);
     canvas_->sync();
