@@ -124,6 +124,22 @@ const Form kScale = {
     },
 };
 
+const Form kComputerLevel = {
+    [](const Settings& s, const Key&) -> std::optional<QString> {
+        return s.computerLevel != 1 && s.computerLevel >= 0 && s.computerLevel <= 2
+                   ? std::optional(QString::number(s.computerLevel))
+                   : std::nullopt;
+    },
+    [](Settings& s, const Key&, const QString& value) {
+        if (value.isEmpty()) {
+            return true; // a file of before the levels: the dialog keeps its own
+        }
+        const int level = int16Of(value).value_or(1);
+        s.computerLevel = level >= 0 && level <= 2 ? level : 1;
+        return true;
+    },
+};
+
 // Every key of the file in the order it is written; readStep gives the order it is read in.
 const Key kKeys[] = {
     {"num", kPlayerCount, 0, nullptr, 9},
@@ -147,6 +163,7 @@ const Key kKeys[] = {
     {"computer6", kComputerSeat, 5, nullptr, 19, true},
     {"computer7", kComputerSeat, 6, nullptr, 20, true},
     {"computer8", kComputerSeat, 7, nullptr, 21, true},
+    {"level", kComputerLevel, 0, nullptr, 23, true},
     {"scale", kScale, 0, nullptr, 22, true},
 };
 

@@ -41,6 +41,7 @@ struct Settings {
     bool realTimePig = false;                    // the pig runs while play goes on
     std::array<bool, kMaxPlayers> computer = {}; // seat played by the computer
     int scale = 100;                             // board scale in percent: 100, 150 or 200
+    int computerLevel = 1; // every computer seat's: 0 beginner, 1 amateur, 2 master
 
     friend bool operator==(const Settings&, const Settings&) = default;
 };

@@ -23,6 +23,9 @@ struct FieldSettings {
     friend bool operator==(const FieldSettings&, const FieldSettings&) = default;
 };
 
+// How well the computer seats play.
+enum class ComputerLevel { Beginner, Amateur, Master };
+
 // What a race is set up with; nothing here changes while the race runs.
 struct RaceSettings {
     std::vector<std::string> names = {"Игрок 1", "Игрок 2"}; // one per player, 2 to 8
@@ -37,6 +40,7 @@ struct RaceSettings {
     bool manualPlacement = false;
     // One per player: the computer plays him. A player without an entry is a human.
     std::vector<bool> computer = {false, false};
+    ComputerLevel computerLevel = ComputerLevel::Amateur; // every computer seat's
 
     int playerCount() const { return static_cast<int>(names.size()); }
     bool isComputer(int player) const

@@ -70,6 +70,7 @@ std::string flag(bool b)
 
 const char* const kWeapons[] = {"none", "bazooka", "mine", "pig", "rocket"};
 const char* const kAnswers[] = {"ok", "yes", "no"};
+const char* const kLevels[] = {"beginner", "amateur", "master"};
 const char* const kCommands[] = {"clear", "copy", "close", "close-window", "leave"};
 
 const char* presser(Presser p)
@@ -413,13 +414,15 @@ RaceLog readLog(Lines& lines, uint64_t& finalDigest)
     s.lastRow = static_cast<int>(number(w[2], 6, kMaxRow, "последняя строка"));
 
     w = line(lines, "options");
-    auto o = pairs(w, 1, {"phrases", "guidance", "sound", "extra", "realtimepig", "placement"});
+    auto o =
+        pairs(w, 1, {"phrases", "guidance", "sound", "extra", "realtimepig", "placement", "level"});
     s.phrases = flagOf(o["phrases"], "phrases");
     s.guidance = flagOf(o["guidance"], "guidance");
     s.sound = flagOf(o["sound"], "sound");
     s.extraMessages = flagOf(o["extra"], "extra");
     s.realTimePig = flagOf(o["realtimepig"], "realtimepig");
     s.manualPlacement = flagOf(o["placement"], "placement");
+    s.computerLevel = static_cast<ComputerLevel>(indexOf(kLevels, o["level"], "уровень"));
 
     w = line(lines, "field");
     auto f = pairs(w, 1, {"on", "large", "vertical", "hatched"});
@@ -580,7 +583,8 @@ std::string raceLogText(const RaceLog& log, uint64_t finalDigest)
     t += "board " + std::to_string(s.lastColumn) + " " + std::to_string(s.lastRow) + "\n";
     t += "options phrases=" + flag(s.phrases) + " guidance=" + flag(s.guidance) +
          " sound=" + flag(s.sound) + " extra=" + flag(s.extraMessages) +
-         " realtimepig=" + flag(s.realTimePig) + " placement=" + flag(s.manualPlacement) + "\n";
+         " realtimepig=" + flag(s.realTimePig) + " placement=" + flag(s.manualPlacement) +
+         " level=" + kLevels[static_cast<int>(s.computerLevel)] + "\n";
     t += "field on=" + flag(s.field.on) + " large=" + flag(s.field.large) +
          " vertical=" + flag(s.field.vertical) + " hatched=" + flag(s.field.hatched) + "\n";
     for (int i = 0; i < r.playerCount(); ++i) {

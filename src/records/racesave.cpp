@@ -1,5 +1,7 @@
 #include "racesave.h"
 
+#include "racesetup.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -93,6 +95,7 @@ std::variant<LoadedRace, QString> raceFromSave(const files::SavedRace& saved,
     s.field.hatched = saved.hatchedField.value_or(defaults.hatchedField);
     s.realTimePig = saved.realTimePig.value_or(defaults.realTimePig);
     s.manualPlacement = false; // the positions are the race's
+    s.computerLevel = computerLevel(defaults);
     s.computer.clear();
     for (const files::SavedPlayer& p : saved.players) {
         s.computer.push_back(p.computer.value_or(false));

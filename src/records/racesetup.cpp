@@ -9,6 +9,18 @@ game::FieldSettings fieldSettings(const files::Settings& s)
     return {s.field, s.largeField, s.verticalField, s.hatchedField};
 }
 
+game::ComputerLevel computerLevel(const files::Settings& s)
+{
+    switch (s.computerLevel) {
+    case 0:
+        return game::ComputerLevel::Beginner;
+    case 2:
+        return game::ComputerLevel::Master;
+    default:
+        return game::ComputerLevel::Amateur;
+    }
+}
+
 double boardScale(const files::Settings& s)
 {
     return s.scale / 100.0;
@@ -33,6 +45,7 @@ game::RaceSettings raceSettings(const files::Settings& s, game::BoardSize size)
     r.field = fieldSettings(s);
     r.realTimePig = s.realTimePig;
     r.manualPlacement = s.manualPlacement;
+    r.computerLevel = computerLevel(s);
     return r;
 }
 

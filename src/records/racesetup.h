@@ -14,6 +14,8 @@ game::RaceSettings raceSettings(const files::Settings& settings, game::BoardSize
 // The field as the dialog has it set up.
 game::FieldSettings fieldSettings(const files::Settings& settings);
 
+game::ComputerLevel computerLevel(const files::Settings& settings);
+
 // How many times as far apart the board's nodes are drawn: 1, 1.5 or 2.
 double boardScale(const files::Settings& settings);
 

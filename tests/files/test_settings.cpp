@@ -28,7 +28,7 @@ void PrintTo(const Settings& s, std::ostream* os)
     for (const bool c : s.computer) {
         *os << ' ' << c;
     }
-    *os << ", scale " << s.scale << '}';
+    *os << ", scale " << s.scale << ", level " << s.computerLevel << '}';
 }
 } // namespace files
 
@@ -63,6 +63,7 @@ Settings unusual()
     s.extraMessages = true;
     s.computer[1] = true;
     s.scale = 200;
+    s.computerLevel = 0;
     return s;
 }
 
@@ -132,6 +133,7 @@ TEST(SettingsText, OurKeysFollowTheOlderTextOnlyWhenTheyAreNotTheDefault)
         std::array<bool, 8> computer;
         int scale;
         QByteArray ours;
+        int level = 1;
     };
     const Case cases[] = {
         {"humans at 100 %", {}, 100, ""},
@@ -143,7 +145,9 @@ TEST(SettingsText, OurKeysFollowTheOlderTextOnlyWhenTheyAreNotTheDefault)
          {true, true, true, true, true, true, true, true},
          150,
          "computer1=1\r\ncomputer2=1\r\ncomputer3=1\r\ncomputer4=1\r\ncomputer5=1\r\n"
-         "computer6=1\r\ncomputer7=1\r\ncomputer8=1\r\nscale=150\r\n"},
+         "computer6=1\r\ncomputer7=1\r\ncomputer8=1\r\nlevel=2\r\nscale=150\r\n",
+         2},
+        {"beginners", {true}, 100, "computer1=1\r\nlevel=0\r\n", 0},
         {"200 %", {}, 200, "scale=200\r\n"},
         {"a scale the game does not have is written as 100 %", {}, 120, ""},
     };
@@ -154,6 +158,7 @@ TEST(SettingsText, OurKeysFollowTheOlderTextOnlyWhenTheyAreNotTheDefault)
         s.names[0] = "Аня";
         s.computer = c.computer;
         s.scale = c.scale;
+        s.computerLevel = c.level;
         EXPECT_EQ(encoded(settingsText(s)), older + c.ours) << c.what;
 
         // What an older version reads from the file is what it reads from its own.
@@ -175,6 +180,7 @@ TEST(Settings, OurKeysAreRead)
         const char* keys;
         std::array<bool, 8> computer;
         int scale;
+        int level = 0; // unusual()'s: a file without the key keeps what the dialog had
     };
     const std::array<bool, 8> humans = {};
     const Case cases[] = {
@@ -194,6 +200,12 @@ TEST(Settings, OurKeysAreRead)
         {"scale=abc\r\n", humans, 100},
         {"scale=\r\n", humans, 100},
         {"scale=100\r\n", humans, 100},
+        {"level=0\r\n", humans, 100, 0},
+        {"level=2\r\n", humans, 100, 2},
+        {"level=1\r\n", humans, 100, 1},
+        {"level=3\r\n", humans, 100, 1},
+        {"level=-1\r\n", humans, 100, 1},
+        {"level=x\r\n", humans, 100, 0}, // the number rule reads no number as 0
     };
     Scratch scratch;
     for (const Case& c : cases) {
@@ -204,6 +216,7 @@ TEST(Settings, OurKeysAreRead)
         EXPECT_EQ(outcome.error, std::nullopt) << c.keys;
         EXPECT_EQ(s.computer, c.computer) << c.keys;
         EXPECT_EQ(s.scale, c.scale) << c.keys;
+        EXPECT_EQ(s.computerLevel, c.level) << c.keys;
         EXPECT_EQ(s.playerCount, 3) << c.keys;
     }
 }
@@ -219,6 +232,7 @@ TEST(Settings, RoundTrip)
     saved.extraMessages = true;
     saved.computer = {false, true, false, false, true, false, false, false};
     saved.scale = 150;
+    saved.computerLevel = 2;
 
     Scratch scratch;
     const QString path = scratch.path("tolbix.cfg");

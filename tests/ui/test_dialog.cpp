@@ -178,6 +178,7 @@ TEST_F(DialogTest, ItsSettingsAreOneValueThatComesBackWhole)
     s.hatchedField = true;
     s.realTimePig = true;
     s.scale = 150;
+    s.computerLevel = 2;
     ASSERT_NE(s, files::Settings{}) << "every setting away from its default";
     dialog().applySettings(s);
     EXPECT_EQ(dialog().settings(), s);
@@ -193,6 +194,7 @@ TEST_F(DialogTest, ItsSettingsAreOneValueThatComesBackWhole)
     EXPECT_TRUE(r.manualPlacement);
     EXPECT_FALSE(r.phrases || r.guidance || r.sound);
     EXPECT_TRUE(r.extraMessages);
+    EXPECT_EQ(r.computerLevel, game::ComputerLevel::Master);
 }
 
 } // namespace

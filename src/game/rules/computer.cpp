@@ -23,8 +23,18 @@ bool computerToAct(const Context& c)
 }
 
 namespace {
-// Until the new-race dialog offers the choice, every computer plays its best.
-constexpr ai::Level kLevel = ai::Level::Master;
+ai::Level levelOf(ComputerLevel level)
+{
+    switch (level) {
+    case ComputerLevel::Beginner:
+        return ai::Level::Beginner;
+    case ComputerLevel::Amateur:
+        return ai::Level::Amateur;
+    case ComputerLevel::Master:
+        break;
+    }
+    return ai::Level::Master;
+}
 } // namespace
 
 Computers::Computers(uint32_t raceSeed) : random(raceSeed ^ 0x5bd1e995u) {}
@@ -34,8 +44,8 @@ ComputerAction chooseAction(const Race& race, const BoardState& shown, Computers
     if (race.placing) {
         return {Weapon::None, ai::placementKey(race, shown.placementMarker)};
     }
-    const ai::Decision d =
-        ai::decide(race, kLevel, computers.seats[race.current], computers.random);
+    const ai::Decision d = ai::decide(race, levelOf(race.settings.computerLevel),
+                                      computers.seats[race.current], computers.random);
     if (race.armed == Weapon::None && d.weapon != Weapon::None) {
         return {d.weapon, d.key}; // when the weapon window refuses it, the seat moves next
     }

@@ -150,6 +150,21 @@ void NewRaceDialog::build()
         placeTw(c, i < 4 ? 7260 : 7860, 1440 + 360 * (i % 4), 570, 285);
         computer_[i] = c;
     }
+    // How well they play: below the seats.
+    auto* levelLabel = new QLabel(QStringLiteral("Уровень компьютера:"), this);
+    levelLabel->setTextFormat(Qt::PlainText);
+    levelLabel->setFont(uiFont(8.25, false));
+    levelLabel->setWordWrap(true); // two lines in the seats' narrow column
+    placeTw(levelLabel, 7260, 2880, 1215, 495);
+    level_ = new QComboBox(this);
+    levelLabel->setBuddy(level_);
+    level_->addItem(QStringLiteral("Новичок"), 0);
+    level_->addItem(QStringLiteral("Любитель"), 1);
+    level_->addItem(QStringLiteral("Мастер"), 2);
+    level_->setCurrentIndex(1);
+    level_->setAccessibleName(QStringLiteral("Уровень компьютера"));
+    level_->setToolTip(QStringLiteral("Как хорошо играют все места компьютера"));
+    placeTw(level_, 7260, 3405, 1215, 345);
 
     box(this, 120, 3000, 2655, 2055);
     auto* mapTitle = label(this, QStringLiteral("Параметры карты:"), 240, 3120, 1575, 255);
@@ -283,6 +298,7 @@ files::Settings NewRaceDialog::settings() const
     s.hatchedField = hatchedField_;
     s.realTimePig = realTimePig_;
     s.scale = scale_->currentData().toInt();
+    s.computerLevel = level_->currentData().toInt();
     return s;
 }
 
@@ -310,6 +326,8 @@ void NewRaceDialog::applySettings(const files::Settings& s)
     for (int i = 0; i < 8; ++i) {
         computer_[i]->setChecked(s.computer[i]);
     }
+    const int level = level_->findData(s.computerLevel);
+    level_->setCurrentIndex(level >= 0 ? level : 1);
     const int at = scale_->findData(s.scale);
     scale_->setCurrentIndex(at >= 0 ? at : 0);
 }
