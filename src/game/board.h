@@ -54,10 +54,9 @@ class Board {
     bool computerToMove() const { return rules::computerToMove(race_, shown_); }
     // The weapon button and its menu item would do something: a computer arms its weapons
     // itself, so on its turn they are greyed.
-    bool weaponControlsEnabled() const
-    {
-        return shown_.weaponControlsEnabled && !computerToMove();
-    }
+    bool weaponControlsEnabled() const { return shown_.weaponControlsEnabled && !computerToMove(); }
+    // What the computer to move has chosen, during its delay (see rules::chosenNode).
+    std::optional<Point> computerChoiceNode() const { return rules::chosenNode(race_, shown_); }
     // A person's click on that node would count: the pointer is a hand there.
     bool clickCounts(Point node) const;
     WeaponWindowView weaponWindowView() const

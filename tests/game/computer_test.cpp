@@ -285,3 +285,69 @@ TEST(ComputerRace, CarefulComputersStillEndTheirRace)
 }
 
 } // namespace
+
+namespace {
+
+// What the move frame marks while a computer thinks: the node its choice leads to.
+TEST(ComputerChoiceNode, IsWhereTheChoiceLeads)
+{
+    RaceSettings s = withComputers({true, false});
+    s.lastColumn = 29;
+    s.lastRow = 19;
+    struct Case {
+        const char* what;
+        std::function<void(Race&, BoardState&)> set;
+        std::optional<Point> node;
+    };
+    const Case cases[] = {
+        {"a move by the velocity and the key",
+         [](Race& r, BoardState& b) {
+             r.racers[0].position = {10, 5};
+             r.racers[0].velocity = {2, 0};
+             b.computerChoice = ComputerChoice{0, {Weapon::None, '9'}}; // up and right
+         },
+         Point{13, 4}},
+        {"a weapon's aim, around the player himself",
+         [](Race& r, BoardState& b) {
+             r.racers[0].position = {10, 5};
+             r.racers[0].velocity = {2, 0};
+             r.armed = Weapon::Bazooka;
+             b.computerChoice = ComputerChoice{0, {Weapon::None, '4'}};
+         },
+         Point{9, 5}},
+        {"arming a weapon: no node yet",
+         [](Race&, BoardState& b) {
+             b.computerChoice = ComputerChoice{0, {Weapon::Mine, '5'}};
+         },
+         std::nullopt},
+        {"placement: where the disc goes",
+         [](Race& r, BoardState& b) {
+             r.placing = true;
+             b.placementMarker = {3, 3};
+             b.computerChoice = ComputerChoice{0, {Weapon::None, '2'}};
+         },
+         Point{3, 4}},
+        {"placement: Enter fixes it where it is",
+         [](Race& r, BoardState& b) {
+             r.placing = true;
+             b.placementMarker = {3, 3};
+             b.computerChoice = ComputerChoice{0, {Weapon::None, 13}};
+         },
+         Point{3, 3}},
+        {"a choice made for another player",
+         [](Race& r, BoardState& b) {
+             r.current = 1;
+             b.computerChoice = ComputerChoice{0, {Weapon::None, '5'}};
+         },
+         std::nullopt},
+        {"no choice", [](Race&, BoardState&) {}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        Race race = newRace(s);
+        BoardState shown;
+        c.set(race, shown);
+        EXPECT_EQ(rules::chosenNode(race, shown), c.node) << c.what;
+    }
+}
+
+} // namespace

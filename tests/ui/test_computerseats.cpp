@@ -4,6 +4,7 @@
 #include "fixture.h"
 
 #include "files/cp1251.h"
+#include "ui/board/boardcanvas.h"
 #include "ui/board/saveloadwindow.h"
 #include "ui/board/weaponwindow.h"
 #include "ui/setup/helpwindow.h"
@@ -11,10 +12,13 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+#include <cmath>
 
 namespace {
 
@@ -308,6 +312,72 @@ TEST_F(ComputerSeats, AllComputersPlayARaceToItsWinner)
     EXPECT_GT(moves, 3);
     RecordProperty("computer_actions", moves);
     RecordProperty("boxes", static_cast<int>(said.size()));
+}
+
+} // namespace
+
+namespace {
+
+// Who is a computer: the roster's row and the panel say so with a picture of their own,
+// their texts unchanged; and while a computer thinks, a red ring marks the node it chose.
+TEST_F(ComputerSeats, AComputersSeatIsMarkedAndItsChoiceShown)
+{
+    start();
+    seat(1)->setChecked(true);
+    startRace(2);
+    ASSERT_NE(board(), nullptr);
+    const game::Board& b = board()->board();
+    QTest::keyClick(board(), '5'); // the person stays where he is
+    board()->fireTimer(game::Timer::TurnPause);
+    ASSERT_TRUE(b.state().computerChoice) << "the second player is a computer about to move";
+
+    auto* roster = findByText<QListWidget>(board(), QStringLiteral("Игроки"));
+    ASSERT_NE(roster, nullptr);
+    ASSERT_EQ(roster->count(), 2);
+    EXPECT_EQ(roster->item(1)->text(), QStringLiteral("Торпеда (10)"));
+    EXPECT_EQ(roster->item(1)->toolTip(), QStringLiteral("За этого игрока играет компьютер"));
+    EXPECT_TRUE(roster->item(0)->toolTip().isEmpty()) << "a person's row";
+    QLabel* marked = nullptr;
+    for (QLabel* l : board()->findChildren<QLabel*>()) {
+        if (l->accessibleName() == QStringLiteral("Компьютер")) {
+            marked = l;
+        }
+    }
+    ASSERT_NE(marked, nullptr);
+    EXPECT_TRUE(marked->isVisible()) << "the panel shows a computer's turn";
+
+    const std::optional<game::Point> node = b.computerChoiceNode();
+    ASSERT_TRUE(node);
+    const QImage shown = board()->canvas()->grab().toImage();
+    const QPointF at = board()->canvas()->boardGeometry().centre(*node);
+    const qreal r = shown.devicePixelRatio();
+    // Red on the ring a little way out from the node's centre, in every direction the canvas
+    // shows (a node on the board's top row has half its ring above the drawing).
+    int directions = 0, red = 0;
+    for (int deg = 0; deg < 360; deg += 45) {
+        const double a = deg * M_PI / 180;
+        const QPoint far = QPointF(at.x() + 14 * std::cos(a), at.y() + 14 * std::sin(a)).toPoint();
+        if (!board()->canvas()->rect().contains(far)) {
+            continue;
+        }
+        ++directions;
+        for (double d = 8; d <= 14; d += 0.5) {
+            const QColor c = shown.pixelColor(qRound((at.x() + d * std::cos(a)) * r),
+                                              qRound((at.y() + d * std::sin(a)) * r));
+            if (c.red() > 200 && c.green() < 80 && c.blue() < 80) {
+                ++red;
+                break;
+            }
+        }
+    }
+    EXPECT_EQ(directions, 8);
+    EXPECT_EQ(red, directions) << "a red ring around " << node->x << "," << node->y;
+
+    // Once it has moved, the ring is gone and the person's turn shows no picture.
+    board()->fireTimer(game::Timer::ComputerTurn);
+    EXPECT_FALSE(b.state().computerChoice);
+    board()->fireTimer(game::Timer::TurnPause);
+    EXPECT_FALSE(marked->isVisible());
 }
 
 } // namespace

@@ -153,6 +153,7 @@ TEST(PicturesTest, FilesAreValidDrawingsOnTheCanvasTheGameLaysThemOut)
         {"splash.svg", {168, 120}},     {"pointer.svg", {32, 32}},
         {"explosion.svg", {32, 32}},    {"pig.svg", {32, 32}},
         {"rocket.svg", {32, 32}},       {"mine.svg", {16, 16}},
+        {"computer.svg", {12, 12}},
         {"icon.svg", {64, 64}},         {"icon-32.svg", {32, 32}},
         {"icon-24.svg", {24, 24}},      {"icon-22.svg", {22, 22}},
         {"icon-16.svg", {16, 16}},      {"help-icon.svg", {64, 64}},

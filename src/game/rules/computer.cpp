@@ -37,6 +37,25 @@ ai::Level levelOf(ComputerLevel level)
 }
 } // namespace
 
+std::optional<Point> chosenNode(const Race& race, const BoardState& shown)
+{
+    const std::optional<ComputerChoice>& choice = shown.computerChoice;
+    if (!choice || choice->player != race.current || choice->action.weapon != Weapon::None) {
+        return std::nullopt;
+    }
+    const int key = choice->action.key;
+    if (race.placing) {
+        return isDigitKey(key) ? shown.placementMarker + keyDirection(key) : shown.placementMarker;
+    }
+    if (!isDigitKey(key)) {
+        return std::nullopt;
+    }
+    if (race.armed != Weapon::None) {
+        return race.currentRacer().position + keyDirection(key);
+    }
+    return ai::destination(race, {Weapon::None, key});
+}
+
 Computers::Computers(uint32_t raceSeed) : random(raceSeed ^ 0x5bd1e995u) {}
 
 ComputerAction chooseAction(const Race& race, const BoardState& shown, Computers& computers)

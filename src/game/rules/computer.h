@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 // Computer players on the board: a computer whose turn it is chooses what to do, shows it
 // during a short delay and then does it, one key or weapon at a time, through the same rules
@@ -26,6 +27,11 @@ struct Computers {
 bool computerToMove(const Race& race, const BoardState& shown);
 // ...and may act now.
 bool computerToAct(const Context& c);
+
+// The node the computer to move has chosen, shown during its delay: where its move takes it,
+// where its weapon is aimed, where the placement disc goes. Nothing while it is about to arm a
+// weapon or has chosen nothing.
+std::optional<Point> chosenNode(const Race& race, const BoardState& shown);
 
 // What the computer to act would do now; its seat remembers what it needs for its next choice.
 ComputerAction chooseAction(const Race& race, const BoardState& shown, Computers& computers);

@@ -25,6 +25,7 @@ constexpr double kMineStamp = 240;     // 16 pixels
 constexpr double kPicture = 480;       // 32 pixels: pig and explosion
 constexpr double kRocketPicture = 360; // the rocket's 32 pixels shown in 24
 constexpr double kDisc = 255;          // the shell and the placement disc
+constexpr double kChoiceRing = 390;    // around the node a computer has chosen
 
 enum PictureId { Pig, Explosion, Mine, Rocket1, Rocket3, Rocket7, Rocket9 };
 
@@ -140,8 +141,8 @@ void paintMark(QPainter& p, const game::Mark& mark, const BoardGeometry& g, cons
         [&](const auto& m) {
             using T = std::decay_t<decltype(m)>;
             if constexpr (std::is_same_v<T, game::Disc>) {
-                const double r = g.twips(m.size == game::DiscSize::Marker ? kMarkerRadius
-                                                                          : kDeadMarkRadius);
+                const double r =
+                    g.twips(m.size == game::DiscSize::Marker ? kMarkerRadius : kDeadMarkRadius);
                 p.setPen(QPen(toQColor(m.outline), g.penWidth()));
                 p.setBrush(m.fill ? QBrush(toQColor(*m.fill)) : Qt::NoBrush);
                 p.drawEllipse(g.centre(m.at), r, r);
@@ -292,11 +293,13 @@ BoardCanvas::Overlays BoardCanvas::overlays() const
     auto grown = [&](QRectF r) { return r.adjusted(-margin, -margin, margin, margin); };
     if (race.settings.field.on && s.phase != game::BoardPhase::Preparing) {
         const game::FieldRect f = game::fieldRect(race.settings);
-        o.rects[0] = grown(QRectF(g.corner({f.left, f.top}), g.corner({f.left + f.width, f.top + f.height})));
+        o.rects[0] = grown(
+            QRectF(g.corner({f.left, f.top}), g.corner({f.left + f.width, f.top + f.height})));
     }
     if (s.moveFrame) {
         const game::Point c = *s.moveFrame;
-        o.rects[1] = grown(QRectF(g.corner(c - game::Point{1, 1}), g.corner(c + game::Point{1, 1})));
+        o.rects[1] =
+            grown(QRectF(g.corner(c - game::Point{1, 1}), g.corner(c + game::Point{1, 1})));
     }
     if (race.shell) {
         o.rects[2] = grown(g.box(race.shell->node, -150, kDisc));
@@ -314,6 +317,9 @@ BoardCanvas::Overlays BoardCanvas::overlays() const
     if (s.mineExplosion) {
         o.rects[6] = grown(g.box(*s.mineExplosion, -kPicture / 2, kPicture));
     }
+    if (const std::optional<game::Point> chosen = board_->computerChoiceNode()) {
+        o.rects[10] = grown(g.box(*chosen, -kChoiceRing / 2, kChoiceRing));
+    }
     return o;
 }
 
@@ -329,7 +335,8 @@ void BoardCanvas::paintOverlays(QPainter& p) const
         const QColor blue(0, 0, 255);
         p.setPen(QPen(blue, w));
         if (race.settings.field.hatched) {
-            p.setBrush(QBrush(blue, race.settings.field.vertical ? Qt::VerPattern : Qt::HorPattern));
+            p.setBrush(
+                QBrush(blue, race.settings.field.vertical ? Qt::VerPattern : Qt::HorPattern));
         } else {
             p.setBrush(Qt::NoBrush);
         }
@@ -366,6 +373,16 @@ void BoardCanvas::paintOverlays(QPainter& p) const
         p.restore();
     }
 
+    if (const std::optional<game::Point> chosen = board_->computerChoiceNode()) {
+        // A red ring on the node the computer will go to, in the half second it thinks.
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(QPen(QColor(255, 0, 0), 2 * w));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(g.box(*chosen, -kChoiceRing / 2, kChoiceRing).adjusted(w, w, -w, -w));
+        p.restore();
+    }
+
     auto draw = [&](int which, const QRectF& target) {
         const QPixmap& pm = picture(which);
         p.drawPixmap(target, pm, QRectF(QPointF(0, 0), QSizeF(pm.size())));
@@ -392,8 +409,8 @@ void BoardCanvas::paintEvent(QPaintEvent* event)
     }
     QPainter p(this);
     for (const QRect& r : event->region()) {
-        p.drawImage(QRectF(r), cache_, QRectF(QPointF(r.topLeft()) * cacheRatio_,
-                                              QSizeF(r.size()) * cacheRatio_));
+        p.drawImage(QRectF(r), cache_,
+                    QRectF(QPointF(r.topLeft()) * cacheRatio_, QSizeF(r.size()) * cacheRatio_));
     }
     if (board_) {
         p.setClipRegion(event->region());

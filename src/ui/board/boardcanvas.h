@@ -40,7 +40,8 @@ class BoardCanvas : public QWidget {
 
   private:
     struct Overlays {
-        std::array<QRectF, 10> rects{}; // the last three: rockets stopped on other diagonals
+        // 7 to 9: rockets stopped on other diagonals; 10: the node a computer has chosen
+        std::array<QRectF, 11> rects{};
         bool operator==(const Overlays&) const = default;
     };
 

@@ -67,6 +67,21 @@ QPixmap colorDisc(game::Rgb color, int size, qreal ratio)
 
 constexpr int kDiscPixels = 12;
 
+// A roster row's picture: the player's colour as a disc, or, when the computer plays the seat,
+// as the screen of the computer's small picture. Both as wide, so that the names stand in line.
+QPixmap seatPicture(game::Rgb color, bool computer, qreal ratio)
+{
+    if (!computer) {
+        return colorDisc(color, kDiscPixels, ratio);
+    }
+    QPixmap pm = pictures::computer(ratio);
+    QPainter p(&pm);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(color.r, color.g, color.b));
+    p.drawRect(QRectF(1.5, 1.5, 9, 6)); // the screen of computer.svg
+    return pm;
+}
+
 // The placement disc: a red disc lying above everything of the window, the information panel
 // included, since the first nodes a player can choose lie under the panel.
 class PlacementDisc : public QWidget {
@@ -212,6 +227,14 @@ void BoardWindow::buildPanel()
     const int lineHeight = currentName_->fontMetrics().height();
     currentColor_->setGeometry(px(120) + 3, px(1080) + std::max(0, (lineHeight - kDiscPixels) / 2),
                                kDiscPixels, kDiscPixels);
+    // At the name's right end while the computer plays the current player.
+    currentSeat_ = new QLabel(panel_);
+    currentSeat_->setPixmap(pictures::computer(devicePixelRatioF()));
+    currentSeat_->setAccessibleName(QStringLiteral("Компьютер"));
+    currentSeat_->setToolTip(QStringLiteral("За этого игрока играет компьютер"));
+    currentSeat_->setGeometry(px(120) + px(1695) - kDiscPixels - 3, currentColor_->y(), kDiscPixels,
+                              kDiscPixels);
+    currentSeat_->hide();
     placeTw(makeLabel(panel_, QStringLiteral("Количество жизней:"), 9.75, QColor(128, 0, 0),
                       std::nullopt),
             120, 1440, 1455, 495);
@@ -373,6 +396,13 @@ void BoardWindow::sync()
     if (windowTitle() != caption) {
         setWindowTitle(caption);
     }
+    const bool panelComputer =
+        s.phase != game::BoardPhase::Preparing && board_->race().settings.isComputer(s.panelPlayer);
+    if (currentSeat_->isHidden() == panelComputer) {
+        currentSeat_->setVisible(panelComputer);
+        currentName_->setContentsMargins(kDiscPixels + 6, 0, panelComputer ? kDiscPixels + 6 : 0,
+                                         0);
+    }
     showName(QString::fromStdString(v.panelName));
     setText(currentLives_, v.panelLives);
     setText(statusLine_, s.statusLine);
@@ -384,10 +414,16 @@ void BoardWindow::sync()
     if (v.roster != shownRoster_) {
         roster_->clear();
         for (const game::RosterRow& row : v.roster) {
-            // Each row shows whose colour is whose; its text stays the game's.
-            roster_->addItem(new QListWidgetItem(
-                QIcon(colorDisc(game::playerColor(row.player), kDiscPixels, ratio)),
-                QString::fromStdString(row.text)));
+            // Each row shows whose colour is whose and whether the computer plays it; its text
+            // stays the game's.
+            const bool computer = board_->race().settings.isComputer(row.player);
+            auto* item = new QListWidgetItem(
+                QIcon(seatPicture(game::playerColor(row.player), computer, ratio)),
+                QString::fromStdString(row.text));
+            if (computer) {
+                item->setToolTip(QStringLiteral("За этого игрока играет компьютер"));
+            }
+            roster_->addItem(item);
         }
         shownRoster_ = v.roster;
     }

@@ -110,6 +110,7 @@ class BoardWindow : public QMainWindow, private game::BoardHost {
     QGroupBox* panel_ = nullptr;
     QLabel* currentName_ = nullptr;
     QLabel* currentColor_ = nullptr;
+    QLabel* currentSeat_ = nullptr; // the computer's picture while it plays the current player
     QWidget* placementDisc_ = nullptr; // above the information panel, where placement starts
     QLabel* currentLives_ = nullptr;
     QListWidget* roster_ = nullptr;

@@ -1,8 +1,8 @@
 #include "pictures.h"
 
 #include <QCache>
-#include <QIconEngine>
 #include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QResource>
 #include <QString>
@@ -286,6 +286,11 @@ QPixmap rocket(int key, qreal dpr)
 QPixmap mine(qreal dpr)
 {
     return toPixmap(render(QStringLiteral("mine.svg"), QSize(16, 16), dpr));
+}
+
+QPixmap computer(qreal dpr)
+{
+    return toPixmap(render(QStringLiteral("computer.svg"), QSize(12, 12), dpr));
 }
 
 } // namespace ui::pictures

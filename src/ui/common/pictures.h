@@ -23,6 +23,7 @@ QPixmap explosion(qreal dpr = 1.0);             // 32 x 32, a mine's explosion
 QPixmap pig(qreal dpr = 1.0);                   // 32 x 32, a yellow pig's face
 QPixmap rocket(int key, qreal dpr = 1.0); // 32 x 32, pointing along keypad diagonal 1, 3, 7 or 9
 QPixmap mine(qreal dpr = 1.0);            // 16 x 16, a red stick of dynamite with a burning fuse
+QPixmap computer(qreal dpr = 1.0);        // 12 x 12, a small screen: a seat the computer plays
 
 // The icons as plain images. They need neither a QGuiApplication nor fonts, so the build tool
 // that renders the installed icons shares these drawings.
