@@ -85,6 +85,13 @@ TEST_F(WindowsTest, HelpFromTheDialogAndAboutFromHelpWaitOverTheirOpeners)
     openAboutFromHelp();
     EXPECT_FALSE(help()->isEnabled());
     EXPECT_FALSE(dialog().isEnabled());
+    // Help waits under the about box: its close box does nothing, and the dialog stays off.
+    closeBox(help());
+    processFor(20);
+    ASSERT_NE(help(), nullptr);
+    EXPECT_FALSE(help()->isEnabled());
+    EXPECT_FALSE(dialog().isEnabled());
+    EXPECT_NE(about(), nullptr);
     QTest::keyClick(about(), Qt::Key_Escape);
     ASSERT_TRUE(gone(kAboutTitle));
     EXPECT_TRUE(help()->isEnabled());
