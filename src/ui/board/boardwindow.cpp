@@ -558,7 +558,13 @@ std::optional<std::string> BoardWindow::copyDrawingToClipboard()
     if (!clipboard) {
         return "Буфер обмена недоступен.";
     }
-    clipboard->setImage(canvas_->snapshot());
+    const QImage picture = canvas_->snapshot();
+    clipboard->setImage(picture);
+    // setImage reports nothing: what arrived is read back. (Another program may own the
+    // clipboard, or the window system may have refused it.)
+    if (clipboard->image().size() != picture.size()) {
+        return "Рисунок не попал в буфер обмена.";
+    }
     return std::nullopt;
 }
 
