@@ -12,6 +12,7 @@
 #include "game/view.h"
 #include "weaponwindow.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -23,7 +24,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QAbstractButton>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -96,6 +96,32 @@ QSize maximisedWindowSize(const QScreen* screen)
     // What a maximised window fills: taken from the screen, so the board can be sized before
     // the window manager has maximised anything.
     return screen ? screen->availableGeometry().size() : QSize(1024, 768);
+}
+
+std::optional<int> boardKeyCode(int key, Qt::KeyboardModifiers modifiers, const QString& text,
+                                bool placing)
+{
+    if (modifiers & (Qt::ControlModifier | Qt::AltModifier)) {
+        return std::nullopt; // the menus' shortcuts
+    }
+    if (placing) {
+        switch (key) {
+        case Qt::Key_Up:
+            return '8';
+        case Qt::Key_Down:
+            return '2';
+        case Qt::Key_Left:
+            return '4';
+        case Qt::Key_Right:
+            return '6';
+        default:
+            break;
+        }
+    }
+    if (text.isEmpty()) {
+        return std::nullopt;
+    }
+    return text.at(0).unicode();
 }
 
 BoardWindow::BoardWindow(game::Race race, game::Random& random, double scale, QWidget* parent)
@@ -596,15 +622,15 @@ void BoardWindow::closeBoardWindow()
 
 void BoardWindow::keyPressEvent(QKeyEvent* event)
 {
-    const QString text = event->text();
-    if (text.isEmpty() || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    const std::optional<int> code =
+        boardKeyCode(event->key(), event->modifiers(), event->text(), board_->race().placing);
+    if (!code) {
         QMainWindow::keyPressEvent(event);
         return;
     }
-    const int code = text.at(0).unicode();
     // While a computer plays, the keyboard is everyone's only for ending the race.
     if (!board_->computerToMove() || event->key() == Qt::Key_Escape) {
-        board_->keyPressed(code);
+        board_->keyPressed(*code);
     }
     sync();
     event->accept();

@@ -10,6 +10,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QGroupBox;
@@ -27,6 +28,12 @@ class WeaponWindow;
 
 // The outer size in pixels of a maximised window on that screen.
 QSize maximisedWindowSize(const QScreen* screen);
+
+// The character code the rules take for a key pressed in the board window (a digit, space,
+// Enter, Esc...), nothing for a key that types none. While the players place themselves the
+// arrow keys stand for 8, 2, 4 and 6, as the placement's instructions say.
+std::optional<int> boardKeyCode(int key, Qt::KeyboardModifiers modifiers, const QString& text,
+                                bool placing);
 
 // The board window of one race: it carries out what the rules ask of the outside world and
 // shows their state after every event. Made for one race and thrown away after it.
