@@ -1,7 +1,11 @@
-// The board window as a window: the keys it hands to the rules.
+// The board window as a window: its size when it is not maximised and the keys it hands to
+// the rules.
 #include "fixture.h"
 
+#include "ui/common/twips.h"
+
 #include <QKeyEvent>
+#include <QScreen>
 
 namespace {
 
@@ -94,6 +98,55 @@ TEST_F(BoardWindowTest, TheArrowKeysMoveThePlacementDisc)
     QTest::keyClick(board(), Qt::Key_Right);
     EXPECT_EQ(race().racers[0].position, (Point{8, 0}));
     EXPECT_FALSE(board()->timerActive(game::Timer::TurnPause)) << "no move was made";
+}
+
+// ---- the size --------------------------------------------------------------------------------
+
+TEST(RestoredSizeTest, TheSizeAsMadeOrTheScreensWhenSmaller)
+{
+    const struct {
+        QSize available;
+        QMargins frame;
+        QSize client;
+    } cases[] = {
+        {{1920, 1040}, {}, {584, 409}},
+        {{1920, 1040}, {1, 20, 1, 5}, {582, 384}}, // the frame counts in the size
+        {{1024, 768}, {1, 20, 1, 1}, {582, 388}},
+        {{500, 380}, {1, 20, 1, 5}, {498, 355}}, // a screen smaller than the window
+        {{584, 409}, {}, {584, 409}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ui::restoredClientSize(c.available, c.frame), c.client)
+            << c.available.width() << " x " << c.available.height();
+    }
+}
+
+TEST_F(BoardWindowTest, RestoredItHasItsSizeAsMadeCentredAndKeepsIt)
+{
+    startRace();
+    const QRect area = board()->screen()->availableGeometry();
+    ASSERT_TRUE(waitUntil([&] { return board()->isMaximized(); }));
+    ASSERT_TRUE(waitUntil([&] { return board()->frameGeometry() == area; }));
+    EXPECT_EQ(board()->minimumSize(), QSize(0, 0)) << "maximised, it fills the screen";
+
+    board()->showNormal();
+    const QSize made(ui::px(8760), ui::px(6135));
+    ASSERT_TRUE(waitUntil([&] { return board()->frameGeometry().size() == made; }))
+        << board()->frameGeometry().width() << " x " << board()->frameGeometry().height();
+    EXPECT_EQ(board()->minimumSize(), board()->size());
+    EXPECT_EQ(board()->maximumSize(), board()->size());
+    const QPoint off = board()->frameGeometry().center() - area.center();
+    EXPECT_LE(std::abs(off.x()), 1);
+    EXPECT_LE(std::abs(off.y()), 1);
+
+    // Its border is fixed: a request for another size changes nothing.
+    board()->resize(500, 400);
+    processFor(20);
+    EXPECT_EQ(board()->frameGeometry().size(), made);
+
+    // And the race goes on in it.
+    press('6');
+    EXPECT_EQ(race().racers[0].position, (Point{8, 0}));
 }
 
 } // namespace

@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 namespace ui {
 
@@ -96,6 +97,12 @@ QSize maximisedWindowSize(const QScreen* screen)
     // What a maximised window fills: taken from the screen, so the board can be sized before
     // the window manager has maximised anything.
     return screen ? screen->availableGeometry().size() : QSize(1024, 768);
+}
+
+QSize restoredClientSize(QSize available, QMargins frame)
+{
+    const QSize outer = QSize(px(8760), px(6135)).boundedTo(available);
+    return outer.shrunkBy(frame).expandedTo(QSize(1, 1));
 }
 
 std::optional<int> boardKeyCode(int key, Qt::KeyboardModifiers modifiers, const QString& text,
@@ -294,6 +301,7 @@ void BoardWindow::begin()
                              frameGeometry().bottom() - geometry().bottom());
         setGeometry(area.marginsRemoved(frame));
     }
+    begun_ = true;
     showMaximized();
     activateWindow();
     setFocus();
@@ -646,9 +654,52 @@ void BoardWindow::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+void BoardWindow::keepRestoredSize(bool centre)
+{
+    const Qt::WindowStates state = windowState();
+    if (state & Qt::WindowMinimized) {
+        return;
+    }
+    if (state & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        // The window manager sizes a maximised window (and keeps it so); the fixed size would
+        // keep it from maximising.
+        if (minimumSize() != QSize(0, 0) ||
+            maximumSize() != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)) {
+            setMinimumSize(0, 0);
+            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        }
+        return;
+    }
+    const QScreen* s = screen();
+    if (!s) {
+        return;
+    }
+    // Restored, the border is fixed: the window goes back to its size as created, whatever
+    // size it had before it was maximised. Its frame is known by now.
+    const QRect area = s->availableGeometry();
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QSize client = restoredClientSize(area.size(), frame);
+    if (minimumSize() != client || maximumSize() != client) {
+        setFixedSize(client);
+    }
+    if (centre) {
+        const QSize outer = client.grownBy(frame);
+        move(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
+    }
+}
+
 void BoardWindow::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && begun_) {
+        keepRestoredSize(true);
+        // The window manager tells the restored window's frame a little later, and says
+        // nothing Qt would pass on: the size is checked again then.
+        for (int ms : {50, 250, 1000}) {
+            QTimer::singleShot(ms, this, [this] { keepRestoredSize(false); });
+        }
+        return;
+    }
     if (event->type() != QEvent::EnabledChange || !board_) {
         return;
     }
@@ -662,9 +713,20 @@ void BoardWindow::changeEvent(QEvent* event)
     }
 }
 
+void BoardWindow::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    if (begun_) {
+        keepRestoredSize(false); // a window manager that changes the frame moves the window
+    }
+}
+
 void BoardWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
+    if (begun_) {
+        keepRestoredSize(false); // the frame a restored window has may come after its state
+    }
     if (board_) {
         layoutStatusLines();
     }

@@ -29,6 +29,10 @@ class WeaponWindow;
 // The outer size in pixels of a maximised window on that screen.
 QSize maximisedWindowSize(const QScreen* screen);
 
+// The size inside its frame of a board window that is not maximised: 8760 x 6135 twips with
+// the frame, or the free area of the screen when that is smaller.
+QSize restoredClientSize(QSize available, QMargins frame);
+
 // The character code the rules take for a key pressed in the board window (a digit, space,
 // Enter, Esc...), nothing for a key that types none. While the players place themselves the
 // arrow keys stand for 8, 2, 4 and 6, as the placement's instructions say.
@@ -71,6 +75,7 @@ class BoardWindow : public QMainWindow, private game::BoardHost {
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
 
   private:
@@ -85,6 +90,7 @@ class BoardWindow : public QMainWindow, private game::BoardHost {
     void buildMenus();
     void buildPanel();
     void layoutStatusLines();
+    void keepRestoredSize(bool centre); // not maximised: a fixed size
     void sync(); // puts the rules' state on screen
     void showName(const QString& name); // the panel's current player
     void openWeaponWindow();
@@ -119,6 +125,7 @@ class BoardWindow : public QMainWindow, private game::BoardHost {
     int shownPanelPlayer_ = -1;
     WinSound sound_;
     bool ended_ = false;
+    bool begun_ = false;
 };
 
 } // namespace ui
