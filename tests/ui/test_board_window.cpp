@@ -1,9 +1,12 @@
-// The board window as a window: its size when it is not maximised and the keys it hands to
-// the rules.
+// The board window as a window: its size when it is not maximised, the keys it hands to the
+// rules, and where the weapon window opens beside it.
 #include "fixture.h"
 
+#include "ui/board/boardcanvas.h"
+#include "ui/board/weaponwindow.h"
 #include "ui/common/twips.h"
 
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QScreen>
 
@@ -147,6 +150,138 @@ TEST_F(BoardWindowTest, RestoredItHasItsSizeAsMadeCentredAndKeepsIt)
     // And the race goes on in it.
     press('6');
     EXPECT_EQ(race().racers[0].position, (Point{8, 0}));
+}
+
+// ---- the weapon window -----------------------------------------------------------------------
+
+TEST(WeaponWindowPlaceTest, BesideTheBoardWhereThereIsRoomElseOverTheFewestPlayers)
+{
+    const QRect area(0, 0, 1000, 700);
+    const QSize outer(300, 300);
+    auto marker = [](int x, int y) { return QRect(x - 4, y - 4, 9, 9); };
+    const struct {
+        const char* what;
+        QRect board;
+        std::vector<QRect> players;
+        QPoint place;
+    } cases[] = {
+        {"room on the right", {0, 20, 600, 400}, {marker(300, 200)}, {608, 20}},
+        {"room below only", {0, 20, 900, 350}, {marker(300, 200)}, {0, 378}},
+        {"right, pushed up to fit", {0, 500, 600, 150}, {}, {608, 400}},
+        {"no room: the top right corner covers nobody",
+         {0, 20, 1000, 680},
+         {marker(200, 100), marker(900, 650)},
+         {700, 0}},
+        {"no room: a player in the top right, the bottom right is free",
+         {0, 20, 1000, 680},
+         {marker(900, 100)},
+         {700, 400}},
+        {"no room: players in the right corners",
+         {0, 20, 1000, 680},
+         {marker(900, 100), marker(900, 650)},
+         {0, 400}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ui::weaponWindowPlace(outer, c.board, area, c.players), c.place) << c.what;
+    }
+}
+
+struct WeaponPlaceCase {
+    const char* scale;
+    double factor;
+};
+
+class WeaponWindowPlacement : public BoardWindowTest {
+  protected:
+    // Starts a race through the dialog at that board scale, makes the first move and opens the
+    // weapon window with Ctrl+W.
+    ui::WeaponWindow* openAt(const WeaponPlaceCase& c, bool fullScreen = false)
+    {
+        start();
+        check(QStringLiteral("Поле на весь экран"), fullScreen);
+        auto* combo = findByText<QComboBox>(&dialog(), QStringLiteral("Масштаб поля"));
+        EXPECT_NE(combo, nullptr);
+        combo->setCurrentIndex(combo->findText(QString::fromUtf8(c.scale)));
+        Choice choice;
+        choice.names = {QStringLiteral("Вася"), QStringLiteral("Петя"), QStringLiteral("Коля"),
+                        QStringLiteral("Маша")};
+        // The dialog's 22 x 19, or as much as the screen holds at that scale.
+        const game::BoardRoom room =
+            ui::boardRoom(ui::maximisedWindowSize(QGuiApplication::primaryScreen()), c.factor);
+        choice.columns = QString::number(std::min(22, static_cast<int>(room.columns) - 1));
+        choice.rows = QString::number(std::min(19, static_cast<int>(room.rows) - 1));
+        startRace(choice);
+        board()->activateWindow();
+        processFor(20);
+        QTest::keyClick(board(), Qt::Key_W, Qt::ControlModifier);
+        if (!waitUntil(
+                [&] { return board()->weaponWindow() && board()->weaponWindow()->isVisible(); })) {
+            return nullptr;
+        }
+        return board()->weaponWindow();
+    }
+
+    QRect boardOnScreen()
+    {
+        const ui::BoardGeometry& g = board()->canvas()->boardGeometry();
+        const QPointF far = g.corner({race().settings.lastColumn, race().settings.lastRow});
+        return QRect(board()->canvas()->mapToGlobal(QPoint(0, 0)),
+                     board()->canvas()->mapToGlobal(far.toPoint()));
+    }
+
+    // The living players whose markers the window covers.
+    QStringList covered(const QRect& frame)
+    {
+        const ui::BoardGeometry& g = board()->canvas()->boardGeometry();
+        QStringList names;
+        for (const game::Racer& r : race().racers) {
+            const QPoint at = board()->canvas()->mapToGlobal(g.centre(r.position).toPoint());
+            if (r.alive && frame.adjusted(-3, -3, 3, 3).contains(at)) {
+                names << QString::fromStdString(r.name);
+            }
+        }
+        return names;
+    }
+};
+
+TEST_F(WeaponWindowPlacement, BesideTheBoardAtEveryScale)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const std::vector<WeaponPlaceCase> cases = {{"100 %", 1.0}, {"150 %", 1.5}, {"200 %", 2.0}};
+    for (const WeaponPlaceCase& c : cases) {
+        SCOPED_TRACE(c.scale);
+        ui::WeaponWindow* w = openAt(c);
+        ASSERT_NE(w, nullptr);
+        const QRect frame = w->frameGeometry();
+        const QRect b = boardOnScreen();
+        RecordProperty(std::string("place at ") + c.scale,
+                       QStringLiteral("%1,%2 %3x%4 beside a board to x %5 on %6x%7")
+                           .arg(frame.x())
+                           .arg(frame.y())
+                           .arg(frame.width())
+                           .arg(frame.height())
+                           .arg(b.right())
+                           .arg(area.width())
+                           .arg(area.height())
+                           .toStdString());
+        EXPECT_TRUE(area.contains(frame));
+        EXPECT_TRUE(covered(frame).isEmpty()) << covered(frame).join(", ").toStdString();
+        if (area.right() - b.right() >= frame.width()) {
+            EXPECT_GT(frame.left(), b.right()) << "the screen has room beside the board";
+        }
+        program_.reset();
+        flushDeletes();
+    }
+}
+
+// The largest board the screen holds leaves no room beside it: the window covers nobody.
+TEST_F(WeaponWindowPlacement, OverAFullBoardItCoversNoPlayer)
+{
+    ui::WeaponWindow* w = openAt({"200 %", 2.0}, true);
+    ASSERT_NE(w, nullptr);
+    ASSERT_FALSE(board()->board().closed()) << "the board was refused";
+    EXPECT_TRUE(covered(w->frameGeometry()).isEmpty())
+        << covered(w->frameGeometry()).join(", ").toStdString();
 }
 
 } // namespace

@@ -99,6 +99,50 @@ QSize maximisedWindowSize(const QScreen* screen)
     return screen ? screen->availableGeometry().size() : QSize(1024, 768);
 }
 
+QPoint weaponWindowPlace(QSize outer, QRect board, QRect area, const std::vector<QRect>& players)
+{
+    constexpr int kGap = 8;
+    auto into = [&](QPoint p) {
+        return QRect(
+            QPoint(std::max(area.left(), std::min(p.x(), area.right() + 1 - outer.width())),
+                   std::max(area.top(), std::min(p.y(), area.bottom() + 1 - outer.height()))),
+            outer);
+    };
+    // Beside the board, or below it, when the screen has room there.
+    for (const QPoint& p : {QPoint(board.right() + 1 + kGap, board.top()),
+                            QPoint(board.left(), board.bottom() + 1 + kGap)}) {
+        const QRect frame = into(p);
+        if (!frame.intersects(board)) {
+            return frame.topLeft();
+        }
+    }
+    // Else in a corner of the screen, the right ones first (the information panel lies on the
+    // left), or the middle: the first that covers the fewest players.
+    const int right = area.right() + 1 - outer.width();
+    const int bottom = area.bottom() + 1 - outer.height();
+    const QPoint corners[] = {
+        {right, area.top()},
+        {right, bottom},
+        {area.left(), bottom},
+        {area.left(), area.top()},
+        area.center() - QPoint(outer.width() / 2, outer.height() / 2),
+    };
+    QPoint best;
+    int fewest = -1;
+    for (const QPoint& c : corners) {
+        const QRect frame = into(c);
+        int covered = 0;
+        for (const QRect& p : players) {
+            covered += frame.intersects(p) ? 1 : 0;
+        }
+        if (fewest < 0 || covered < fewest) {
+            best = frame.topLeft();
+            fewest = covered;
+        }
+    }
+    return best;
+}
+
 QSize restoredClientSize(QSize available, QMargins frame)
 {
     const QSize outer = QSize(px(8760), px(6135)).boundedTo(available);
@@ -415,6 +459,7 @@ void BoardWindow::openWeaponWindow()
     // The weapon window is no child of the board: disabling the board would disable it too.
     showToolWindow(weapon_, this, [this] {
         auto* w = new WeaponWindow(board_->weaponWindowView());
+        placeWeaponWindow(w);
         connect(w, &WeaponWindow::weaponChosen, this, [this](game::Weapon weapon) {
             if (!board_->computerToMove()) {
                 board_->chooseWeapon(weapon);
@@ -434,6 +479,33 @@ void BoardWindow::openWeaponWindow()
         return w;
     });
     sync();
+}
+
+void BoardWindow::placeWeaponWindow(WeaponWindow* w)
+{
+    const QScreen* s = screen();
+    if (!s) {
+        return;
+    }
+    const BoardGeometry& g = canvas_->boardGeometry();
+    const game::Race& race = board_->race();
+    const QPointF half(g.cell() / 2, g.cell() / 2);
+    const QPointF farCorner = g.corner({race.settings.lastColumn, race.settings.lastRow}) + half;
+    // The board from the window's left edge, where the information panel lies.
+    const QRect board(canvas_->mapToGlobal(QPoint(0, 0)),
+                      canvas_->mapToGlobal(farCorner.toPoint()));
+    std::vector<QRect> players;
+    const double r = g.twips(40) + 2;
+    for (const game::Racer& p : race.racers) {
+        if (p.alive && p.position != game::kNowhere) {
+            const QPointF c = g.centre(p.position);
+            players.push_back(QRect(canvas_->mapToGlobal((c - QPointF(r, r)).toPoint()),
+                                    canvas_->mapToGlobal((c + QPointF(r, r)).toPoint())));
+        }
+    }
+    // Its frame is not known before it is shown: the board window's stands in for it.
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    w->placeAt(weaponWindowPlace(w->size().grownBy(frame), board, s->availableGeometry(), players));
 }
 
 void BoardWindow::previewPlayer()

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QGroupBox;
@@ -32,6 +33,11 @@ QSize maximisedWindowSize(const QScreen* screen);
 // The size inside its frame of a board window that is not maximised: 8760 x 6135 twips with
 // the frame, or the free area of the screen when that is smaller.
 QSize restoredClientSize(QSize available, QMargins frame);
+
+// Where the weapon window's frame of that outer size goes: beside the board where the screen's
+// free area has room for it, else where it covers the fewest players' markers and the least of
+// the board (the information panel included). All in screen pixels.
+QPoint weaponWindowPlace(QSize outer, QRect board, QRect area, const std::vector<QRect>& players);
 
 // The character code the rules take for a key pressed in the board window (a digit, space,
 // Enter, Esc...), nothing for a key that types none. While the players place themselves the
@@ -94,6 +100,7 @@ class BoardWindow : public QMainWindow, private game::BoardHost {
     void sync(); // puts the rules' state on screen
     void showName(const QString& name); // the panel's current player
     void openWeaponWindow();
+    void placeWeaponWindow(WeaponWindow* w);
     void previewPlayer();
     // The key a click on the board stands for: a node of the move-choice frame, or during
     // placement any node the disc may go to. Nothing when the click would not count.

@@ -14,6 +14,12 @@ ToolWindow::ToolWindow(QWidget* parent)
     setModal(false);
 }
 
+void ToolWindow::placeAt(QPoint frameTopLeft)
+{
+    centred_ = true; // it is where it should be
+    move(frameTopLeft);
+}
+
 void ToolWindow::showEvent(QShowEvent* event)
 {
     if (!centred_) {
