@@ -34,9 +34,9 @@ QSize maximisedWindowSize(const QScreen* screen);
 // the frame, or the free area of the screen when that is smaller.
 QSize restoredClientSize(QSize available, QMargins frame);
 
-// Where the weapon window's frame of that outer size goes: beside the board where the screen's
-// free area has room for it, else where it covers the fewest players' markers and the least of
-// the board (the information panel included). All in screen pixels.
+// Where the weapon window's frame of that outer size goes: beside the board (the information
+// panel included) or below it where the screen's free area has room for it, else in the corner
+// of that area, or its middle, that covers the fewest players' markers. All in screen pixels.
 QPoint weaponWindowPlace(QSize outer, QRect board, QRect area, const std::vector<QRect>& players);
 
 // The character code the rules take for a key pressed in the board window (a digit, space,
