@@ -41,4 +41,21 @@ constexpr bool isDigitKey(int code)
     return code >= '1' && code <= '9';
 }
 
+// The arrow keys, as the characters of their arrows. While the players place themselves they
+// move the placement disc as 8, 2, 4 and 6 do; in a race they do nothing, as the keypad with
+// NumLock off does.
+inline constexpr int kArrowLeft = 0x2190;
+inline constexpr int kArrowUp = 0x2191;
+inline constexpr int kArrowRight = 0x2192;
+inline constexpr int kArrowDown = 0x2193;
+constexpr bool isArrowKey(int code)
+{
+    return code >= kArrowLeft && code <= kArrowDown;
+}
+constexpr int digitOfArrow(int arrow)
+{
+    constexpr char digits[] = {'4', '8', '6', '2'};
+    return digits[arrow - kArrowLeft];
+}
+
 } // namespace game

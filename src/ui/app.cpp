@@ -220,7 +220,10 @@ BoardWindow* App::makeBoard(game::Race race, double scale)
     connect(w, &BoardWindow::helpRequested, this, [this, w] { openHelp(w); });
     connect(w, &BoardWindow::aboutRequested, this, [this] { openAbout(nullptr); });
     // From the weapon window: help comes up and the weapon window stays as it is.
-    connect(w, &BoardWindow::weaponHelpRequested, this, [this] { openHelp(nullptr); });
+    connect(w, &BoardWindow::weaponHelpRequested, this, [this] {
+        openHelp(nullptr);
+        help_->showWeapons();
+    });
     connect(w, &BoardWindow::saveRequested, this, [this, w] { openSaveLoad(w, true); });
     connect(w, &BoardWindow::loadRequested, this, [this] { flows_.start(leaveRaceToLoad()); });
     return w;

@@ -183,6 +183,42 @@ TEST_F(BattlePig, WhereTheBoardEnds)
     }
 }
 
+// Where it is set down is not tested: only its steps are. A pig set down off the board walks
+// back in when its first step takes it there. (On the board a launcher always sends it further
+// out; one who stands beyond the edge, as a race arranged so has him, can send it back.)
+TEST_F(BattlePig, SetDownOffTheBoardItWalksBackInOrVanishesAtItsFirstStep)
+{
+    const RaceSettings s = smallRace(2);
+    const Placed launcher{0, {3, 10}, 10, true, {1, 0}};
+    const Placed other{1, {29, 0}};
+    std::optional<uint32_t> back, gone; // seeds of either first step
+    for (uint32_t seed = 1; seed <= 20 && (!back || !gone); ++seed) {
+        const Point v = firstPigVelocity(s, {launcher, other}, keyDirection('6'), {}, seed);
+        (v.x == 2 ? back : gone) = seed;
+    }
+    ASSERT_TRUE(back && gone);
+    for (const uint32_t seed : {*back, *gone}) {
+        SCOPED_TRACE(seed);
+        host = FakeHost{};
+        startWith(s, {launcher, other}, {}, seed);
+        launch('6');
+        ASSERT_TRUE(race().pig.has_value()) << "not withdrawn where it is set down";
+        EXPECT_EQ(race().pig->node, (Point{5, 10}));
+        EXPECT_FALSE(race().onBoard(race().pig->node));
+        ASSERT_TRUE(tick(Timer::PigStep));
+        if (seed == *back) {
+            ASSERT_TRUE(race().pig.has_value());
+            EXPECT_EQ(race().pig->node.x, 7) << "on the board's left edge";
+            EXPECT_TRUE(host.isRunning(Timer::PigStep)) << "it walks on";
+            EXPECT_EQ(race().racers[0].pigs, 2);
+        } else {
+            EXPECT_FALSE(race().pig.has_value());
+            EXPECT_EQ(state().statusLine, "Свин сгинул! Игрок продолжает ход...");
+            EXPECT_EQ(race().racers[0].pigs, 1);
+        }
+    }
+}
+
 TEST_F(BattlePig, OnTheLaunchersOwnNodeItHitsHimAtOnce)
 {
     startWith(smallRace(2), {{0, {15, 10}, 10, true, {1, 0}}, {1, {29, 19}}});
@@ -196,6 +232,8 @@ TEST_F(BattlePig, OnTheLaunchersOwnNodeItHitsHimAtOnce)
     EXPECT_FALSE(host.isRunning(Timer::PigTimeLimit));
     EXPECT_FALSE(host.isRunning(Timer::PigStep));
     EXPECT_TRUE(host.isRunning(Timer::PigExplosion));
+    EXPECT_EQ(host.intervalOf(Timer::PigExplosion), 1000) << "its picture shows for a second";
+    EXPECT_TRUE(race().pig->exploding);
     EXPECT_EQ(race().racers[0].pigs, 2) << "counted when the summary is closed";
     answer();
 

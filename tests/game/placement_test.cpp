@@ -223,7 +223,8 @@ TEST_F(Placement, TracesClearedDuringPlacementAreGoneWhenTheRaceBegins)
     press('6', 8);
     key(kEnter); // player 0 on (8,0)
     answer();
-    board->handle(game::CommandGiven{game::Command::ClearTraces}); // the menus work during placement too
+    board->handle(
+        game::CommandGiven{game::Command::ClearTraces}); // the menus work during placement too
     EXPECT_EQ(host.copies, 1);
     key('2');
     key(kEnter); // player 1 on (8,1), the last
@@ -262,6 +263,37 @@ TEST_F(Placement, TheWindowCanBeClosedDuringPlacement)
     const Snapshot closed = snapshot();
     everyInput();
     expectUnchanged(closed);
+}
+
+} // namespace
+
+namespace {
+
+// The arrows move the placement disc as 8, 2, 4 and 6 do, the board's edge included; once the
+// race runs they do nothing at all.
+TEST_F(Placement, TheArrowsMoveTheDiscAndNothingInARace)
+{
+    begin(2);
+    press(kArrowRight, 3);
+    press(kArrowDown, 2);
+    EXPECT_EQ(state().placementMarker, (Point{3, 2}));
+    press(kArrowLeft, 1);
+    press(kArrowUp, 1);
+    EXPECT_EQ(state().placementMarker, (Point{2, 1}));
+    press(kArrowUp, 2); // past the top
+    ASSERT_TRUE(boxOpen());
+    EXPECT_EQ(topBox().text, kOutside);
+    answer();
+    EXPECT_EQ(state().placementMarker, (Point{2, 0}));
+
+    startRace(smallRace(2));
+    const Snapshot before = snapshot();
+    for (int arrow : {kArrowLeft, kArrowUp, kArrowRight, kArrowDown}) {
+        key(arrow);
+    }
+    expectUnchanged(before);
+    key('6');
+    EXPECT_TRUE(host.isRunning(Timer::TurnPause)) << "the keys still work after the arrows";
 }
 
 } // namespace

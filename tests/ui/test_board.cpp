@@ -465,6 +465,46 @@ TEST_F(BoardTest, TheCopyHoldsTheDrawingWithoutWhatLiesAboveIt)
     }
 }
 
+// The clipboard says nothing when a picture does not arrive: another program that takes it at
+// once stands for a window system that refused it. The copy reads it back and says so; the
+// clearing goes on without a word.
+TEST_F(BoardTest, ACopyThatDidNotArriveIsReported)
+{
+    startRace();
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    bool taking = false;
+    const QMetaObject::Connection thief =
+        QObject::connect(clipboard, &QClipboard::dataChanged, [&] {
+            if (!taking && !clipboard->image().isNull()) {
+                taking = true;
+                clipboard->setText(QStringLiteral("чужое"));
+                taking = false;
+            }
+        });
+    command("Скопировать поле в буффер");
+    ASSERT_TRUE(waitUntil([&] { return !boxes_.seen().empty(); }));
+    EXPECT_EQ(boxes_.seen()[0].text,
+              QStringLiteral("Ошибка при копировании поля в буффер обмена!\n\nРисунок не попал в "
+                             "буфер обмена."));
+    EXPECT_EQ(boxes_.seen()[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(boxes_.seen()[0].buttons, QStringList{QStringLiteral("OK")});
+
+    boxes_.clear();
+    press('6');
+    endPause();
+    command("Очистить следы");
+    processFor(20);
+    EXPECT_TRUE(boxes_.seen().empty()) << "clearing says nothing";
+    EXPECT_EQ(pixelAt(onScreen(), between({7, 0}, {8, 0})), kBackground) << "and clears";
+    QObject::disconnect(thief);
+
+    // With the clipboard as it should be, a copy says nothing.
+    command("Скопировать поле в буффер");
+    processFor(20);
+    EXPECT_TRUE(boxes_.seen().empty());
+    EXPECT_FALSE(clipboard->image().isNull());
+}
+
 TEST_F(BoardTest, ClearTracesPutsTheOldBoardOnTheClipboardFirst)
 {
     openThree({});

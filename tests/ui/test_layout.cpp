@@ -1,7 +1,8 @@
 // The windows' layouts: every text fits its place, controls sit where the layout puts them,
-// and the secondary windows open centred on the screen.
+// and the secondary windows open centred on the screen (the weapon window beside the board).
 #include "fixture.h"
 
+#include "ui/board/boardcanvas.h"
 #include "ui/board/weaponwindow.h"
 #include "ui/common/twips.h"
 #include "ui/common/wrapbutton.h"
@@ -371,9 +372,14 @@ TEST_F(LayoutTest, TheWindowsOpenCentredOnTheScreen)
         windowTitled(QStringLiteral("Дополнительные параметры магнитного поля Бузилок 2000")));
     program_.reset();
     flushDeletes();
+    // The weapon window opens beside the board, not over it (its own test measures where).
     startRace();
     ASSERT_TRUE(click(board(), QStringLiteral("Оружие игрока CTRL+W")));
-    expectCentred(windowTitled(kWeaponTitle));
+    QWidget* weapon = windowTitled(kWeaponTitle);
+    ASSERT_NE(weapon, nullptr);
+    EXPECT_GT(weapon->frameGeometry().left(),
+              board()->canvas()->mapToGlobal(QPoint(0, 0)).x() +
+                  board()->canvas()->boardGeometry().corner({race().settings.lastColumn, 0}).x());
 }
 
 } // namespace

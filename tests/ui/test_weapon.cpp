@@ -9,6 +9,8 @@
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTextBlock>
 
 namespace {
 
@@ -153,6 +155,10 @@ TEST_F(WeaponTest, OpeningItDisablesTheBoardEveryTime)
         ASSERT_TRUE(click(weapon(), QStringLiteral("&Справка")));
         auto* help = windowTitled<ui::HelpWindow>(kHelpTitle);
         ASSERT_NE(help, nullptr);
+        // It opens at the weapons: their section's title is the top line shown.
+        auto* text = findByText<QPlainTextEdit>(help, QStringLiteral("Справка"));
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->cursorForPosition(QPoint(4, 4)).block().text(), QStringLiteral("Оружие"));
         EXPECT_FALSE(board()->isEnabled());
         EXPECT_EQ(weapon(), first.data());
         // ...and closing help enables the board under the open weapon window.

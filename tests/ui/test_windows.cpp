@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 
 namespace {
@@ -85,6 +86,13 @@ TEST_F(WindowsTest, HelpFromTheDialogAndAboutFromHelpWaitOverTheirOpeners)
     openAboutFromHelp();
     EXPECT_FALSE(help()->isEnabled());
     EXPECT_FALSE(dialog().isEnabled());
+    // Help waits under the about box: its close box does nothing, and the dialog stays off.
+    closeBox(help());
+    processFor(20);
+    ASSERT_NE(help(), nullptr);
+    EXPECT_FALSE(help()->isEnabled());
+    EXPECT_FALSE(dialog().isEnabled());
+    EXPECT_NE(about(), nullptr);
     QTest::keyClick(about(), Qt::Key_Escape);
     ASSERT_TRUE(gone(kAboutTitle));
     EXPECT_TRUE(help()->isEnabled());
@@ -245,8 +253,12 @@ TEST_F(WindowsTest, TheHelpWindowShowsItsTextReadOnly)
     EXPECT_EQ(text->toPlainText(), shown);
     EXPECT_TRUE(text->isReadOnly());
     EXPECT_EQ(text->lineWrapMode(), QPlainTextEdit::NoWrap);
-    EXPECT_EQ(text->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    EXPECT_EQ(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    // Every line fits across, so only the vertical bar shows once the text is laid out.
+    processFor(20);
+    EXPECT_FALSE(text->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(text->horizontalScrollBar()->maximum(), 0);
+    EXPECT_TRUE(text->verticalScrollBar()->isVisible());
+    EXPECT_EQ(text->verticalScrollBar()->value(), 0) << "from the dialog it opens at the top";
     EXPECT_EQ(text->palette().color(QPalette::Base), QColor(224, 224, 224));
     EXPECT_TRUE(text->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
     // Typing changes nothing.

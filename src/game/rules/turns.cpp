@@ -106,6 +106,13 @@ Task<> prepare(Context& c)
 Task<> handleKey(Context& c, int code)
 {
     Race& race = c.race;
+    if (isArrowKey(code)) {
+        if (!race.placing) {
+            race.keyboard = Keyboard::Free;
+            co_return;
+        }
+        code = digitOfArrow(code);
+    }
     if (code == kEnter) {
         if (race.placing) {
             co_await fixPlacement(c);

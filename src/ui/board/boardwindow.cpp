@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 namespace ui {
 
@@ -111,6 +112,79 @@ QSize maximisedWindowSize(const QScreen* screen)
     // What a maximised window fills: taken from the screen, so the board can be sized before
     // the window manager has maximised anything.
     return screen ? screen->availableGeometry().size() : QSize(1024, 768);
+}
+
+QPoint weaponWindowPlace(QSize outer, QRect board, QRect area, const std::vector<QRect>& players)
+{
+    constexpr int kGap = 8;
+    auto into = [&](QPoint p) {
+        return QRect(
+            QPoint(std::max(area.left(), std::min(p.x(), area.right() + 1 - outer.width())),
+                   std::max(area.top(), std::min(p.y(), area.bottom() + 1 - outer.height()))),
+            outer);
+    };
+    // Beside the board, or below it, when the screen has room there.
+    for (const QPoint& p : {QPoint(board.right() + 1 + kGap, board.top()),
+                            QPoint(board.left(), board.bottom() + 1 + kGap)}) {
+        const QRect frame = into(p);
+        if (!frame.intersects(board)) {
+            return frame.topLeft();
+        }
+    }
+    // Else in a corner of the screen, the right ones first (the information panel lies on the
+    // left), or the middle: the first that covers the fewest players.
+    const int right = area.right() + 1 - outer.width();
+    const int bottom = area.bottom() + 1 - outer.height();
+    const QPoint corners[] = {
+        {right, area.top()},
+        {right, bottom},
+        {area.left(), bottom},
+        {area.left(), area.top()},
+        area.center() - QPoint(outer.width() / 2, outer.height() / 2),
+    };
+    QPoint best;
+    int fewest = -1;
+    for (const QPoint& c : corners) {
+        const QRect frame = into(c);
+        int covered = 0;
+        for (const QRect& p : players) {
+            covered += frame.intersects(p) ? 1 : 0;
+        }
+        if (fewest < 0 || covered < fewest) {
+            best = frame.topLeft();
+            fewest = covered;
+        }
+    }
+    return best;
+}
+
+QSize restoredClientSize(QSize available, QMargins frame)
+{
+    const QSize outer = QSize(px(8760), px(6135)).boundedTo(available);
+    return outer.shrunkBy(frame).expandedTo(QSize(1, 1));
+}
+
+std::optional<int> boardKeyCode(int key, Qt::KeyboardModifiers modifiers, const QString& text)
+{
+    if (modifiers & (Qt::ControlModifier | Qt::AltModifier)) {
+        return std::nullopt; // the menus' shortcuts
+    }
+    switch (key) {
+    case Qt::Key_Up:
+        return game::kArrowUp;
+    case Qt::Key_Down:
+        return game::kArrowDown;
+    case Qt::Key_Left:
+        return game::kArrowLeft;
+    case Qt::Key_Right:
+        return game::kArrowRight;
+    default:
+        break;
+    }
+    if (text.isEmpty()) {
+        return std::nullopt;
+    }
+    return text.at(0).unicode();
 }
 
 BoardWindow::BoardWindow(game::Race race, uint32_t seed, double scale, QWidget* parent)
@@ -292,6 +366,7 @@ void BoardWindow::showBoard()
                              frameGeometry().bottom() - geometry().bottom());
         setGeometry(area.marginsRemoved(frame));
     }
+    boardShown_ = true;
     showMaximized();
     activateWindow();
     setFocus();
@@ -462,6 +537,7 @@ void BoardWindow::sync()
         // The weapon window is no child of the board: disabling the board would disable it too.
         showToolWindow(weapon_, this, [this] {
             auto* w = new WeaponWindow(board_->weaponWindowView());
+            placeWeaponWindow(w);
             connect(w, &WeaponWindow::weaponChosen, this, [this](game::Weapon weapon) {
                 send(game::WeaponChosen{weapon, game::Presser::Person});
             });
@@ -487,6 +563,33 @@ void BoardWindow::showWeaponWindow()
     if (send(game::WeaponWindowAsked{}) && weapon_) {
         showToolWindow(weapon_, this, [this] { return weapon_.data(); });
     }
+}
+
+void BoardWindow::placeWeaponWindow(WeaponWindow* w)
+{
+    const QScreen* s = screen();
+    if (!s) {
+        return;
+    }
+    const BoardGeometry& g = canvas_->boardGeometry();
+    const game::Race& race = board_->race();
+    const QPointF half(g.cell() / 2, g.cell() / 2);
+    const QPointF farCorner = g.corner({race.settings.lastColumn, race.settings.lastRow}) + half;
+    // The board from the window's left edge, where the information panel lies.
+    const QRect board(canvas_->mapToGlobal(QPoint(0, 0)),
+                      canvas_->mapToGlobal(farCorner.toPoint()));
+    std::vector<QRect> players;
+    const double r = g.twips(40) + 2;
+    for (const game::Racer& p : race.racers) {
+        if (p.alive && p.position != game::kNowhere) {
+            const QPointF c = g.centre(p.position);
+            players.push_back(QRect(canvas_->mapToGlobal((c - QPointF(r, r)).toPoint()),
+                                    canvas_->mapToGlobal((c + QPointF(r, r)).toPoint())));
+        }
+    }
+    // Its frame is not known before it is shown: the board window's stands in for it.
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    w->placeAt(weaponWindowPlace(w->size().grownBy(frame), board, s->availableGeometry(), players));
 }
 
 void BoardWindow::openBox(int id, const game::Box& box)
@@ -575,7 +678,13 @@ std::optional<std::string> BoardWindow::copyDrawingToClipboard()
     if (!clipboard) {
         return "Буфер обмена недоступен.";
     }
-    clipboard->setImage(canvas_->snapshot());
+    const QImage picture = canvas_->snapshot();
+    clipboard->setImage(picture);
+    // setImage reports nothing: what arrived is read back. (Another program may own the
+    // clipboard, or the window system may have refused it.)
+    if (clipboard->image().size() != picture.size()) {
+        return "Рисунок не попал в буфер обмена.";
+    }
     return std::nullopt;
 }
 
@@ -612,12 +721,12 @@ void BoardWindow::finishRace()
 
 void BoardWindow::keyPressEvent(QKeyEvent* event)
 {
-    const QString text = event->text();
-    if (text.isEmpty() || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    const std::optional<int> code = boardKeyCode(event->key(), event->modifiers(), event->text());
+    if (!code) {
         QMainWindow::keyPressEvent(event);
         return;
     }
-    send(game::KeyPressed{text.at(0).unicode(), game::Presser::Person});
+    send(game::KeyPressed{*code, game::Presser::Person});
     event->accept();
 }
 
@@ -630,9 +739,52 @@ void BoardWindow::closeEvent(QCloseEvent* event)
     }
 }
 
+void BoardWindow::keepRestoredSize(bool centre)
+{
+    const Qt::WindowStates state = windowState();
+    if (state & Qt::WindowMinimized) {
+        return;
+    }
+    if (state & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        // The window manager sizes a maximised window (and keeps it so); the fixed size would
+        // keep it from maximising.
+        if (minimumSize() != QSize(0, 0) ||
+            maximumSize() != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)) {
+            setMinimumSize(0, 0);
+            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        }
+        return;
+    }
+    const QScreen* s = screen();
+    if (!s) {
+        return;
+    }
+    // Restored, the border is fixed: the window goes back to its size as created, whatever
+    // size it had before it was maximised. Its frame is known by now.
+    const QRect area = s->availableGeometry();
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QSize client = restoredClientSize(area.size(), frame);
+    if (minimumSize() != client || maximumSize() != client) {
+        setFixedSize(client);
+    }
+    if (centre) {
+        const QSize outer = client.grownBy(frame);
+        move(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
+    }
+}
+
 void BoardWindow::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && boardShown_) {
+        keepRestoredSize(true);
+        // The window manager tells the restored window's frame a little later, and says
+        // nothing Qt would pass on: the size is checked again then.
+        for (int ms : {50, 250, 1000}) {
+            QTimer::singleShot(ms, this, [this] { keepRestoredSize(false); });
+        }
+        return;
+    }
     // While a window it opened is up (saving, help, a player's weapons) nobody can press a key
     // here, and a computer does not play on behind that window either.
     if (event->type() == QEvent::EnabledChange && board_) {
@@ -640,9 +792,20 @@ void BoardWindow::changeEvent(QEvent* event)
     }
 }
 
+void BoardWindow::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    if (boardShown_) {
+        keepRestoredSize(false); // a window manager that changes the frame moves the window
+    }
+}
+
 void BoardWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
+    if (boardShown_) {
+        keepRestoredSize(false); // the frame a restored window has may come after its state
+    }
     if (board_) {
         layoutStatusLines();
     }

@@ -10,6 +10,7 @@
 #include <array>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -28,6 +29,19 @@ class WeaponWindow;
 
 // The outer size in pixels of a maximised window on that screen.
 QSize maximisedWindowSize(const QScreen* screen);
+
+// The size inside its frame of a board window that is not maximised: 8760 x 6135 twips with
+// the frame, or the free area of the screen when that is smaller.
+QSize restoredClientSize(QSize available, QMargins frame);
+
+// Where the weapon window's frame of that outer size goes: beside the board (the information
+// panel included) or below it where the screen's free area has room for it, else in the corner
+// of that area, or its middle, that covers the fewest players' markers. All in screen pixels.
+QPoint weaponWindowPlace(QSize outer, QRect board, QRect area, const std::vector<QRect>& players);
+
+// The character code the rules take for a key pressed in the board window (a digit, space,
+// Enter, Esc, an arrow...), nothing for a key that types none.
+std::optional<int> boardKeyCode(int key, Qt::KeyboardModifiers modifiers, const QString& text);
 
 // The board window of one race: it turns Qt's events into the rules' events, carries out what
 // the rules ask of the outside world and shows their state after every event. Made for one race
@@ -78,6 +92,7 @@ class BoardWindow : public QMainWindow, private game::BoardHost {
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
 
   private:
@@ -103,6 +118,8 @@ class BoardWindow : public QMainWindow, private game::BoardHost {
     void layoutStatusLines();
     void showName(const QString& name); // the panel's current player
     std::optional<game::Point> nodeAt(QPointF at) const;
+    void keepRestoredSize(bool centre); // not maximised: a fixed size
+    void placeWeaponWindow(WeaponWindow* w);
     void answerByItself(int id);
 
     std::unique_ptr<game::Board> board_;
@@ -110,7 +127,7 @@ class BoardWindow : public QMainWindow, private game::BoardHost {
     QGroupBox* panel_ = nullptr;
     QLabel* currentName_ = nullptr;
     QLabel* currentColor_ = nullptr;
-    QLabel* currentSeat_ = nullptr; // the computer's picture while it plays the current player
+    QLabel* currentSeat_ = nullptr;    // the computer's picture while it plays the current player
     QWidget* placementDisc_ = nullptr; // above the information panel, where placement starts
     QLabel* currentLives_ = nullptr;
     QListWidget* roster_ = nullptr;

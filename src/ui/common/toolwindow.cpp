@@ -14,6 +14,12 @@ ToolWindow::ToolWindow(QWidget* parent)
     setModal(false);
 }
 
+void ToolWindow::placeAt(QPoint frameTopLeft)
+{
+    centred_ = true; // it is where it should be
+    move(frameTopLeft);
+}
+
 void ToolWindow::showEvent(QShowEvent* event)
 {
     if (!centred_) {
@@ -25,7 +31,15 @@ void ToolWindow::showEvent(QShowEvent* event)
 
 void ToolWindow::closeEvent(QCloseEvent* event)
 {
-    // Every way out closes the window: its buttons, Esc where a window takes it, the close box.
+    // A window disabled under another it opened (help under the about box) keeps its close box
+    // from the window system shut, as it keeps its buttons: closing it would free its opener
+    // while the other window is still up.
+    if (!isEnabled() && event->spontaneous()) {
+        event->ignore();
+        return;
+    }
+    // Every other way out closes the window: its buttons, Esc where a window takes it, the
+    // close box.
     event->accept();
     announceClosed();
 }

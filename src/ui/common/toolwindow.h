@@ -13,6 +13,9 @@ class ToolWindow : public QDialog {
   public:
     explicit ToolWindow(QWidget* parent = nullptr);
 
+    // Puts the window's frame there instead of in the middle of the screen.
+    void placeAt(QPoint frameTopLeft);
+
   signals:
     void closed();
 

@@ -1,5 +1,8 @@
 #include "helptext.h"
 
+#include <iterator>
+#include <string_view>
+
 namespace ui {
 
 namespace {
@@ -129,6 +132,16 @@ constexpr const char* kLines[] = {
 };
 
 } // namespace
+
+int helpWeaponsLine()
+{
+    for (int i = 0; i < static_cast<int>(std::size(kLines)); ++i) {
+        if (std::string_view(kLines[i]) == "Оружие") {
+            return i;
+        }
+    }
+    return 0;
+}
 
 QString helpText()
 {

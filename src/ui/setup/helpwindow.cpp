@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
 
 namespace ui {
 
@@ -20,12 +22,13 @@ HelpWindow::HelpWindow(QWidget* parent) : ToolWindow(parent)
     setFont(uiFont());
     setWindowIcon(pictures::helpIcon());
 
-    auto* text = new QPlainTextEdit(this);
+    auto* text = text_ = new QPlainTextEdit(this);
     text->setReadOnly(true);
     // Read-only, but the reader can still move a cursor to select and scroll with the keys.
     text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     text->setLineWrapMode(QPlainTextEdit::NoWrap);
-    text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Every line fits across: a horizontal bar comes only if a font makes one too long.
+    text->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text->setAccessibleName(QStringLiteral("Справка"));
     QPalette pal = text->palette();
@@ -43,6 +46,17 @@ HelpWindow::HelpWindow(QWidget* parent) : ToolWindow(parent)
     ok_->setDefault(true);
     placeTw(ok_, 6360, 5400, 1095, 375);
     connect(ok_, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void HelpWindow::showWeapons()
+{
+    const QTextBlock section = text_->document()->findBlockByNumber(helpWeaponsLine());
+    if (!section.isValid()) {
+        return;
+    }
+    QTextCursor cursor(section);
+    text_->setTextCursor(cursor);
+    text_->verticalScrollBar()->setValue(section.firstLineNumber()); // its title on top
 }
 
 void HelpWindow::keyPressEvent(QKeyEvent* event)

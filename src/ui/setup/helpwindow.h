@@ -13,6 +13,9 @@ class HelpWindow : public ToolWindow {
   public:
     explicit HelpWindow(QWidget* parent = nullptr);
 
+    // Scrolls the text to the section on the weapons, as the weapon window's "Справка" asks.
+    void showWeapons();
+
   signals:
     void aboutRequested();
 
@@ -20,6 +23,7 @@ class HelpWindow : public ToolWindow {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    QPlainTextEdit* text_ = nullptr;
     QPushButton* ok_ = nullptr;
 };
 
