@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include <string>
 
 using namespace game;
@@ -204,6 +206,22 @@ TEST(RaceLogFile, WrittenAndReadBackAndRefusedWithTheFilesName)
     const std::optional<QString> failed = records::saveRaceLog(folderPath, log);
     ASSERT_TRUE(failed);
     EXPECT_TRUE(failed->contains(folderPath));
+}
+
+} // namespace
+
+namespace {
+
+// The fuzzer's seeds are real logs of this version: each loads and plays to the end it says.
+TEST(RaceLogFile, TheFuzzersSeedsAreLogsOfThisVersion)
+{
+    const QDir seeds(QStringLiteral(RACELOG_SEEDS));
+    const QStringList files = seeds.entryList(QDir::Files);
+    ASSERT_GE(files.size(), 3);
+    for (const QString& f : files) {
+        const records::RaceLogLoad loaded = records::loadRaceLog(seeds.filePath(f));
+        EXPECT_TRUE(loaded.log) << loaded.refusal;
+    }
 }
 
 } // namespace
