@@ -201,12 +201,13 @@ bool Board::take(WeaponChosen e)
     return true;
 }
 
-bool Board::take(RosterRowChosen e)
+bool Board::take(RosterRowChosen& e)
 {
     if (closed()) {
         return false; // a click that arrives as the window goes
     }
     rules::selectRosterRow(context_, e.row);
+    e.row = shown_.rosterSelection; // logged as it counted: a row past the roster is none
     return true;
 }
 

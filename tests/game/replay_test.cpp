@@ -133,8 +133,13 @@ TEST(Replay, RefusedEventsAreNotLoggedAndALogOfOtherRulesIsToldApart)
     ASSERT_EQ(board.log().events.size(), 2u);
     EXPECT_EQ(board.log().events[0], Event{Begin{}});
     EXPECT_EQ(board.log().events[1], (Event{KeyPressed{'6', Presser::Person}}));
+    // What is logged is what counted: a row past the roster selects none.
+    EXPECT_TRUE(board.handle(RosterRowChosen{5}));
+    EXPECT_EQ(board.log().events.back(), Event{RosterRowChosen{}});
+    RaceLog upTo = board.log();
+    upTo.events.pop_back();
 
-    RaceLog other = board.log();
+    RaceLog other = upTo;
     other.events.push_back(KeyPressed{'6'}); // a second move in the pause: not these rules
     other.events.push_back(TimerFired{Timer::TurnPause});
     Replay replay(other);
