@@ -71,20 +71,29 @@ std::vector<game::Race> races(int speed)
     return out;
 }
 
-// Each iteration decides the next of the races; the counters give the median and the worst
-// single decision of the run.
+// Each iteration decides the next of the races at the master's level; the counters give the
+// median and the worst single decision of the run. `quiet`: the seat's own moves since
+// anybody lost a life, 0 or enough for the longest search a long quiet sets off.
 void DecisionFullScreenEightPlayersSixteenMines(benchmark::State& state)
 {
     const std::vector<game::Race> all = races(static_cast<int>(state.range(0)));
+    const int quiet = static_cast<int>(state.range(1));
     std::vector<double> ms, cpuMs;
     game::Random random(1);
     size_t i = 0;
     for (auto _ : state) {
+        const game::Race& race = all[i % all.size()];
+        game::ai::Memory memory;
+        memory.quietMoves = quiet;
+        memory.turnsSeen = quiet * 8;
+        memory.livesSeen = 0; // nobody has lost a life since the last look
+        for (const game::Racer& r : race.racers) {
+            memory.livesSeen += r.alive ? r.lives + 100 : 0;
+        }
         const auto t0 = std::chrono::steady_clock::now();
         const double c0 = threadCpuMs();
-        game::ai::Memory memory;
         const game::ai::Decision d =
-            game::ai::decide(all[i % all.size()], game::ai::Level::Master, memory, random);
+            game::ai::decide(race, game::ai::Level::Master, memory, random);
         cpuMs.push_back(threadCpuMs() - c0);
         ms.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
@@ -102,10 +111,8 @@ void DecisionFullScreenEightPlayersSixteenMines(benchmark::State& state)
 // Up to 5 cells a move, as in play; up to 9 and 20, where doomed players make the search dig
 // deepest.
 BENCHMARK(DecisionFullScreenEightPlayersSixteenMines)
-    ->ArgName("speed")
-    ->Arg(5)
-    ->Arg(9)
-    ->Arg(20)
+    ->ArgNames({"speed", "quiet"})
+    ->ArgsProduct({{5, 9, 20}, {0, 40}})
     ->Unit(benchmark::kMillisecond);
 
 void report(benchmark::State& state, const gametest::TournamentFigures& f)

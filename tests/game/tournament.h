@@ -121,6 +121,7 @@ struct MatchOutcome {
     int ownPigs = 0;    // ...that hurt their owner
     // How each seat went out: 'c' off the board, 'r' rammed, 'w' by weapons and mines; 0 not.
     std::vector<char> out;
+    std::vector<int> rammedBy; // the seat that rammed him, -1
 };
 
 // Start nodes for `players` drawn at random, every two of them at least `apart` cells apart
@@ -175,12 +176,14 @@ inline MatchOutcome playMatch(const Match& m)
     std::vector<int> livesAtPig;
 
     out.out.assign(n, 0);
+    out.rammedBy.assign(n, -1);
     int mover = -1;
     const auto noteTheFallen = [&] {
         for (size_t i = 0; i < n; ++i) {
             const game::Racer& p = board.race().racers[i];
             if (!p.alive && out.out[i] == 0) {
                 out.out[i] = p.lives <= 0 ? 'w' : static_cast<int>(i) == mover ? 'c' : 'r';
+                out.rammedBy[i] = out.out[i] == 'r' ? mover : -1;
             }
         }
     };
