@@ -164,38 +164,11 @@ std::pair<double, double> wilson(double wins, double n)
     return {centre - half, centre + half};
 }
 
-// Side A against side B: in a race of two one seat each, in two-against-two two seats each,
-// in turns A B A B and B A B A; random starts at least six cells apart or the game's own.
-struct Pairing {
-    gametest::Seat a, b;
-    int players = 2; // 2 or 4
-    bool randomStarts = true;
-    bool field = false;
-    int lastColumn = 29, lastRow = 19;
-};
-
-gametest::Match pairingMatch(const Pairing& p, int i, uint32_t firstSeed)
-{
-    gametest::Match m;
-    m.settings =
-        gametest::tournamentSettings(std::vector<bool>(p.players, true), p.lastColumn, p.lastRow);
-    m.settings.field.on = p.field;
-    const bool aFirst = i % 2 == 0;
-    for (int s = 0; s < p.players; ++s) {
-        m.seats.push_back((s % 2 == 0) == aFirst ? p.a : p.b);
-    }
-    m.seed = firstSeed + static_cast<uint32_t>(i);
-    if (p.randomStarts) {
-        m.starts = gametest::randomStarts(m.settings, p.players, 6, m.seed);
-    }
-    return m;
-}
-
-void pairingFigures(benchmark::State& state, const Pairing& p, int races)
+void pairingFigures(benchmark::State& state, const gametest::Pairing& p, int races)
 {
     for (auto _ : state) {
         const std::vector<gametest::MatchOutcome> all =
-            playAll(races, [&](int i) { return pairingMatch(p, i, 1); });
+            playAll(races, [&](int i) { return gametest::pairingMatch(p, i, 1); });
         int aWins = 0, bWins = 0, unfinished = 0;
         double turns = 0;
         for (int i = 0; i < races; ++i) {
@@ -230,7 +203,7 @@ const Seat kReference{Seat::Reference};
 void LevelAgainstLevel(benchmark::State& state)
 {
     const int which = static_cast<int>(state.range(0));
-    Pairing p;
+    gametest::Pairing p;
     p.a = which < 8 ? kMaster : kAmateur;
     p.b = which < 8 ? kAmateur : kBeginner;
     p.randomStarts = which % 2 == 0;
@@ -251,7 +224,7 @@ BENCHMARK(LevelAgainstLevel)
 void MasterAgainstReference(benchmark::State& state)
 {
     const int which = static_cast<int>(state.range(0));
-    Pairing p;
+    gametest::Pairing p;
     p.a = kMaster;
     p.b = kReference;
     p.randomStarts = which % 2 == 0;
@@ -280,19 +253,8 @@ void RacesEnd(benchmark::State& state)
                    : level == Level::Amateur ? "amateur"
                                              : "beginner");
     for (auto _ : state) {
-        const std::vector<gametest::MatchOutcome> all = playAll(kRaces, [&](int i) {
-            const int players = 2 + i % 7;
-            const bool fullScreen = i / 7 % 2 == 1;
-            gametest::Match m;
-            m.settings = gametest::tournamentSettings(std::vector<bool>(players, true),
-                                                      fullScreen ? kLastColumn : 29,
-                                                      fullScreen ? kLastRow : 19);
-            m.settings.field.on = i / 14 % 2 == 1;
-            m.seats.assign(players, Seat{Seat::Computer, level});
-            m.seed = static_cast<uint32_t>(1 + i);
-            m.maxTurns = 1000;
-            return m;
-        });
+        const std::vector<gametest::MatchOutcome> all =
+            playAll(kRaces, [&](int i) { return gametest::allComputerMatch(i, level, true); });
         int64_t longest = 0;
         int over = 0, mineSteps = 0, pigs = 0, wasted = 0, own = 0;
         for (const gametest::MatchOutcome& o : all) {
