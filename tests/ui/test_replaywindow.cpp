@@ -101,7 +101,7 @@ TEST_F(ReplayWindowTest, NoKeyClickOrWeaponReachesItsRules)
     const game::BoardState state = w->replay().board().state();
     boxes_.clear();
 
-    auto* canvas = w->findChild<ui::BoardCanvas*>();
+    ui::BoardCanvas* canvas = w->canvas();
     ASSERT_NE(canvas, nullptr);
     for (Qt::Key key : {Qt::Key_6, Qt::Key_5, Qt::Key_Space, Qt::Key_Escape, Qt::Key_Return}) {
         QTest::keyClick(w, key);

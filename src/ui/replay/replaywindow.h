@@ -32,6 +32,7 @@ class ReplayWindow : public QMainWindow {
     ~ReplayWindow() override;
 
     const game::Replay& replay() const { return *replay_; }
+    BoardCanvas* canvas() const { return canvas_; }
     bool playing() const { return playing_; }
     int speed() const { return speed_; }
     // How long it waits before the next event at the chosen speed; for the tests.
