@@ -172,6 +172,10 @@ TEST_F(RaceResultsTest, SmallRacesWithKnownOutcomes)
         startWith(smallRace(c.players), c.placed, c.more);
         c.play();
         const RaceResults r = results();
+        Replay replay(board->log());
+        replay.playToEnd();
+        EXPECT_EQ(raceResults(replay.board().race(), replay.board().tally()), r)
+            << "the same results from the race's log";
         EXPECT_EQ(r.end, c.end);
         EXPECT_EQ(board->closed(), c.end != RaceEnd::Running);
         EXPECT_EQ(r.winner, c.winner);
