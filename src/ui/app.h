@@ -20,6 +20,7 @@ class BoardWindow;
 class FieldDialog;
 class HelpWindow;
 class NewRaceDialog;
+class ResultsFlow;
 class SaveLoadWindow;
 class SplashWindow;
 
@@ -41,6 +42,8 @@ class App : public QObject {
     AboutBox* aboutBox();
     FieldDialog* fieldDialog();
     SaveLoadWindow* saveLoadWindow();
+    // The results, replays and the last race's log.
+    ResultsFlow* results() { return results_.get(); }
 
     // The dialog's start button: checks the size and opens the board window.
     void startRace();
@@ -86,6 +89,7 @@ class App : public QObject {
     game::Boxes boxes_;           // their boxes
     QPointer<QWidget> boxParent_; // the window the box being opened belongs to
     game::TaskGroup flows_;       // questions of the exit, saving and loading waiting for answers
+    std::unique_ptr<ResultsFlow> results_;
 };
 
 } // namespace ui

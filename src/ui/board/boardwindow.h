@@ -86,6 +86,7 @@ class BoardWindow : public QMainWindow, private game::BoardHost {
     void weaponHelpRequested(); // "&Справка" of the weapon window, which stays open
     void saveRequested();       // "Сохранить гонку..."
     void loadRequested(); // "Загрузить гонку...": the App asks first, then loads
+    void replayRequested(); // "Просмотреть запись..."
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -5,6 +5,7 @@
 #include "common/pictures.h"
 #include "common/screen.h"
 #include "common/twips.h"
+#include "common/wrapbutton.h"
 #include "game/texts.h"
 
 #include <QCheckBox>
@@ -236,8 +237,16 @@ void NewRaceDialog::build()
         placeTw(b, l, t, w, h);
         return b;
     };
-    auto* more =
-        button("Дополнительно", 5520, 4560, 1455, 375, QColor(224, 224, 224), false, nullptr);
+    auto* more = button("Дополнительно", 5520, 4560, 1455, 375, QColor(224, 224, 224),
+                     false, nullptr);
+    // Right of the options, in two lines.
+    auto* replay = new WrapButton(QStringLiteral("Просмотреть запись..."), this);
+    replay->setAutoDefault(false);
+    setColors(replay, std::nullopt, green);
+    replay->setCursor(pictures::pointerCursor());
+    replay->setToolTip(QStringLiteral("Посмотреть записанную гонку"));
+    placeTw(replay, 7200, 4440, 1230, 615);
+    connect(replay, &QPushButton::clicked, this, &NewRaceDialog::replayRequested);
 
     auto* rule = new QFrame(this);
     rule->setAutoFillBackground(true);
