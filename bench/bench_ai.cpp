@@ -212,7 +212,7 @@ void LevelAgainstLevel(benchmark::State& state)
     state.SetLabel(std::string(which < 8 ? "master-amateur" : "amateur-beginner") +
                    (p.randomStarts ? " random starts" : " game starts") +
                    (p.field ? " field on" : " field off"));
-    pairingFigures(state, p, 500);
+    pairingFigures(state, p, 1000);
 }
 BENCHMARK(LevelAgainstLevel)
     ->DenseRange(0, 3)
@@ -233,7 +233,7 @@ void MasterAgainstReference(benchmark::State& state)
     state.SetLabel(std::string(p.players == 2 ? "two players" : "two against two") +
                    (p.randomStarts ? " random starts" : " game starts") +
                    (p.field ? " field on" : " field off"));
-    pairingFigures(state, p, 500);
+    pairingFigures(state, p, 1000);
 }
 BENCHMARK(MasterAgainstReference)
     ->DenseRange(0, 7)
