@@ -1,6 +1,9 @@
 // The computer players: how long one decision takes on the largest board (a full 3840 x 2160
 // screen: last column 191, last row 103) with 8 players and 16 mines laid, and how well the
-// computer plays in headless tournaments against random players.
+// computer plays in headless tournaments: against random players, level against level, the
+// master against the reference opponent (tests/game/reference.h), and how long races of
+// computers last. The tournaments run once each, on up to six threads:
+//   bench_ai --benchmark_filter='Level|Master|RacesEnd'
 #include "game/ai/ai.h"
 #include "game/race.h"
 #include "game/random.h"
@@ -212,7 +215,7 @@ void LevelAgainstLevel(benchmark::State& state)
     state.SetLabel(std::string(which < 8 ? "master-amateur" : "amateur-beginner") +
                    (p.randomStarts ? " random starts" : " game starts") +
                    (p.field ? " field on" : " field off"));
-    pairingFigures(state, p, 500);
+    pairingFigures(state, p, 1000);
 }
 BENCHMARK(LevelAgainstLevel)
     ->DenseRange(0, 3)
@@ -233,7 +236,7 @@ void MasterAgainstReference(benchmark::State& state)
     state.SetLabel(std::string(p.players == 2 ? "two players" : "two against two") +
                    (p.randomStarts ? " random starts" : " game starts") +
                    (p.field ? " field on" : " field off"));
-    pairingFigures(state, p, 500);
+    pairingFigures(state, p, 1000);
 }
 BENCHMARK(MasterAgainstReference)
     ->DenseRange(0, 7)

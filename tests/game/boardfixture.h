@@ -85,7 +85,10 @@ class BoardTest : public ::testing::Test {
     }
 
     // Ends the pause between turns.
-    void endPause() { ASSERT_TRUE(tick(game::Timer::TurnPause)) << "no pause is running"; }
+    void endPause()
+    {
+        ASSERT_TRUE(tick(game::Timer::TurnPause)) << "no pause is running";
+    }
 
     // Closes the open boxes that close by themselves, top first, as the window does after
     // kSelfClosingBoxMs; stops at the first one that waits for an answer. Returns how many.

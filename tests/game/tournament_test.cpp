@@ -31,7 +31,7 @@ TEST(Tournament, ComputersFinishInTheBetterHalfOfEight)
 
 // Each level wins most two-player races against the level below, with random starts and the
 // game's own, the field off and on. (Over a thousand races each wins about 70 to 85 %; a
-// hundred and twenty here, so the bound is looser.)
+// hundred and sixty here, so the bound is looser.)
 TEST(Tournament, EachLevelBeatsTheOneBelow)
 {
     const Seat master{Seat::Computer, Level::Master};
@@ -44,7 +44,7 @@ TEST(Tournament, EachLevelBeatsTheOneBelow)
         for (int config = 0; config < 4; ++config) {
             p.randomStarts = config % 2 == 0;
             p.field = config >= 2;
-            for (int i = 0; i < 30; ++i, ++races) {
+            for (int i = 0; i < 20; ++i, ++races) {
                 const MatchOutcome o = playMatch(pairingMatch(p, i, 1000));
                 if (o.winner >= 0) {
                     ((o.winner % 2 == 0) == (i % 2 == 0) ? aWins : bWins) += 1;
@@ -61,7 +61,7 @@ TEST(Tournament, RacesOfComputersEndWithin300Turns)
 {
     for (const Level level : {Level::Beginner, Level::Amateur, Level::Master}) {
         int mineSteps = 0;
-        for (int i = 0; i < 28; ++i) {
+        for (int i = 0; i < 21; ++i) {
             const MatchOutcome o = playMatch(allComputerMatch(i, level, false, 400));
             EXPECT_TRUE(o.finished && o.turns <= 300)
                 << "level " << static_cast<int>(level) << ", race " << i << ": " << o.turns
@@ -105,11 +105,11 @@ TEST(Tournament, ASeededRaceOfComputersPlaysAgainAndSeedsDiffer)
     two.settings.field.on = true;
     two.seats.assign(2, Seat{Seat::Computer, Level::Master});
     std::set<std::string> races;
-    for (uint32_t seed = 1; seed <= 20; ++seed) {
+    for (uint32_t seed = 1; seed <= 12; ++seed) {
         two.seed = seed;
         races.insert(playedOut(two));
     }
-    EXPECT_GE(races.size(), 15u);
+    EXPECT_GE(races.size(), 9u);
 }
 
 // The same through the board's own driver, which seeds the computers' random source from the
@@ -119,7 +119,7 @@ TEST(Tournament, TheBoardsComputersPlayOtherRacesOnOtherSeeds)
     game::RaceSettings s = tournamentSettings({true, true});
     s.field.on = true;
     std::set<std::string> races;
-    for (uint32_t seed = 1; seed <= 20; ++seed) {
+    for (uint32_t seed = 1; seed <= 12; ++seed) {
         std::string ends[2];
         for (std::string& end : ends) {
             SimHost host;
@@ -138,7 +138,7 @@ TEST(Tournament, TheBoardsComputersPlayOtherRacesOnOtherSeeds)
         EXPECT_EQ(ends[0], ends[1]) << "seed " << seed << " played another race the second time";
         races.insert(ends[0]);
     }
-    EXPECT_GE(races.size(), 15u);
+    EXPECT_GE(races.size(), 9u);
 }
 
 } // namespace

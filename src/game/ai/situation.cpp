@@ -36,7 +36,7 @@ Skill skillOf(Level level)
         break;
     case Level::Master:
         s.spread = 12;
-        s.fear = 4;
+        s.fear = 3;
         break;
     }
     return s;

@@ -34,7 +34,7 @@ struct Skill {
     double fear = 1;           // how much the others' shots are feared
     double spread = 0;         // values this close to the best are as good as the best
     bool laysTraps = true;     // mines where somebody may step, not only next to him
-    double pigRisk = 0.15;     // the highest chance of its own pig hurting him he accepts
+    double pigRisk = 0.08;     // the highest chance of its own pig hurting him he accepts
     // Turns of the race after which he grows bold, and after which anything goes: a beginner
     // loses patience first.
     int boldAfter = 120;
