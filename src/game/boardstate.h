@@ -24,14 +24,18 @@ enum class BoardPhase { Preparing, Placing, Racing, Closed };
 // rules can be tested without a window and a race played again from its log ends the same.
 struct BoardState {
     BoardPhase phase = BoardPhase::Preparing;
-    std::string statusLine = "Инициализация...";
-    std::string turnLine;
+    Text statusLine = Text::of(QT_TRANSLATE_NOOP("game", "Инициализация..."));
+    Text turnLine;
     bool turnLineVisible = true;
     int panelPlayer = 0; // whose name and lives the information panel shows
     // The caption, the panel and the roster as the rules last refreshed them. The window shows
     // these, so between the refreshes it lags behind the race: a mine's wounds show at the end
     // of the move, and a crashed player is still listed while his crash is announced.
-    BoardView view{"Бузилки", "Игрок", "10", {}, false};
+    BoardView view{Text::of(QT_TRANSLATE_NOOP("game", "Бузилки")),
+                   Text::of(QT_TRANSLATE_NOOP("game", "Игрок")),
+                   "10",
+                   {},
+                   false};
 
     std::optional<Point> moveFrame;     // centre of the dotted square of reachable nodes
     std::optional<Point> mineExplosion; // the explosion picture of a mine
@@ -49,7 +53,7 @@ struct BoardState {
     // Rockets a real-time pig's end stopped on other diagonals than the race's rocket: there
     // is one picture per diagonal, and each stays until a rocket flies that way again.
     std::vector<Rocket> stoppedRockets;
-    bool held = false;                  // another window of the board is up: no input here
+    bool held = false; // another window of the board is up: no input here
 
     // What the computer to move is about to do, during its delay.
     std::optional<ComputerChoice> computerChoice;

@@ -415,7 +415,7 @@ TEST_F(Turns, ARefusedDirectionKeepsTheWeaponAndAimsAgain)
         key(c.code);
 
         ASSERT_TRUE(boxOpen());
-        EXPECT_EQ(topBox(), (Box{Icon::Information, c.text, Buttons::Ok, ""}));
+        EXPECT_EQ(said(topBox()), (SaidBox{Icon::Information, c.text, Buttons::Ok, ""}));
         EXPECT_EQ(race().keyboard, c.lockInBox);
         EXPECT_FALSE(state().moveFrame.has_value()) << "the frame is hidden while he reads";
         EXPECT_FALSE(host.isRunning(Timer::Blink));
@@ -449,12 +449,12 @@ TEST_F(Turns, CancellingAnArmedWeapon)
             SCOPED_TRACE(testing::Message() << "weapon " << static_cast<int>(c.armed)
                                             << (a == Answer::Yes ? " Yes" : " No"));
             midRace(c.armed);
-            const std::string statusBefore = state().statusLine;
+            const Text statusBefore = state().statusLine;
 
             key(kEsc);
 
             ASSERT_TRUE(boxOpen());
-            EXPECT_EQ(topBox(), (Box{Icon::Information, c.question, Buttons::YesNo, ""}));
+            EXPECT_EQ(said(topBox()), (SaidBox{Icon::Information, c.question, Buttons::YesNo, ""}));
             answer(a);
 
             EXPECT_FALSE(boxOpen());
@@ -487,7 +487,7 @@ TEST_F(Turns, EscWithNothingArmedAsksWhetherToAbortTheRace)
         midRace();
         key(kEsc);
         ASSERT_TRUE(boxOpen());
-        EXPECT_EQ(topBox(), (Box{Icon::Information, kAbortQuestion, Buttons::YesNo, ""}));
+        EXPECT_EQ(said(topBox()), (SaidBox{Icon::Information, kAbortQuestion, Buttons::YesNo, ""}));
         answer(a);
         EXPECT_EQ(race().keyboard, Keyboard::Free);
         if (a == Answer::Yes) {
@@ -546,7 +546,7 @@ TEST_F(Turns, AMoveKeyWithEverybodyDeadEndsTheRace)
     ASSERT_TRUE(state().drawing.marks().empty());
     key('6');
     ASSERT_TRUE(boxOpen());
-    EXPECT_EQ(topBox(), (Box{Icon::None, "Все игроки сдохли!", Buttons::Ok, ""}));
+    EXPECT_EQ(said(topBox()), (SaidBox{Icon::None, "Все игроки сдохли!", Buttons::Ok, ""}));
     EXPECT_FALSE(board->closed());
     answer();
     EXPECT_TRUE(board->closed());
@@ -572,7 +572,7 @@ TEST_F(Turns, ThePauseStartsTheNextPlayersTurn)
             r.racers[1].lives = 7;
         },
         3);
-    const std::string statusBefore = state().statusLine;
+    const Text statusBefore = state().statusLine;
     key('6');
 
     // The pause
@@ -699,7 +699,8 @@ TEST_F(Turns, TheWatchdogFreesAKeyboardLockedForAMinute)
 
     tick(Timer::Watchdog);
     ASSERT_EQ(host.shown.size(), 1u);
-    EXPECT_EQ(topBox(), (Box{Icon::Information, kWatchdogText, Buttons::Ok, "Системная защита"}));
+    EXPECT_EQ(said(topBox()),
+              (SaidBox{Icon::Information, kWatchdogText, Buttons::Ok, "Системная защита"}));
     EXPECT_EQ(race().keyboard, Keyboard::Free) << "freed before the box is shown";
     EXPECT_FALSE(host.isRunning(Timer::Watchdog));
     EXPECT_FALSE(state().timerRunning(Timer::Watchdog));

@@ -11,7 +11,9 @@ void tellTaunt(Context& c, const std::string& name)
 
 Task<> announceKill(Context& c, int killed)
 {
-    co_await c.ask(Icon::Exclamation, "Внимание! Забит игрок " + c.race.racers[killed].name + "!");
+    co_await c.ask(Icon::Exclamation,
+                   Text::of(QT_TRANSLATE_NOOP("game", "Внимание! Забит игрок %1!"),
+                            c.race.racers[killed].name));
     if (c.race.settings.phrases) {
         co_await phraseBox(c, killed);
     }
@@ -20,22 +22,26 @@ Task<> announceKill(Context& c, int killed)
     }
     // The winner is whoever is left, who is not always the player credited with the kill.
     const int winner = *c.race.firstAlive();
-    co_await announceWinner(c, "Поздравления игроку " + c.race.racers[winner].name, winner);
+    co_await announceWinner(
+        c,
+        Text::of(QT_TRANSLATE_NOOP("game", "Поздравления игроку %1"), c.race.racers[winner].name),
+        winner);
 }
 
 Task<> phraseBox(Context& c, int player)
 {
     const int roll = c.random.oneOfEight();
-    co_await c.ask(Icon::None, c.race.racers[player].name + kEliminationPhrases[roll - 1]);
+    co_await c.ask(Icon::None, Text::of(kEliminationPhrases[roll - 1], c.race.racers[player].name));
 }
 
-Task<> announceWinner(Context& c, std::string statusLine, int winner)
+Task<> announceWinner(Context& c, Text statusLine, int winner)
 {
     c.shown.statusLine = std::move(statusLine);
     if (c.race.settings.sound) {
         c.host.playWinSound();
     }
-    co_await c.ask(Icon::Exclamation, "Выиграл игрок : " + c.race.racers[winner].name);
+    co_await c.ask(Icon::Exclamation, Text::of(QT_TRANSLATE_NOOP("game", "Выиграл игрок : %1"),
+                                               c.race.racers[winner].name));
     co_await c.endRace(RaceEnd::Won);
 }
 

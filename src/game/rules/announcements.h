@@ -17,6 +17,6 @@ Task<> announceKill(Context& c, int killed);
 Task<> phraseBox(Context& c, int player);
 
 // The last player alive has won: the status line, the fanfare, the box; the race ends.
-Task<> announceWinner(Context& c, std::string statusLine, int winner);
+Task<> announceWinner(Context& c, Text statusLine, int winner);
 
 } // namespace game::rules

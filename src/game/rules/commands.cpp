@@ -22,14 +22,17 @@ std::optional<std::string> copyBoard(Context& c)
 
 Task<> tellCopyFailed(Context& c, std::string failure)
 {
+    // The failure is the window's own words, as the log keeps them: translated when shown.
     co_await tell(c, Icon::Critical,
-                  std::string("Ошибка при копировании поля в буффер обмена!") + kBlankLine +
-                      failure);
+                  Text::of(QT_TRANSLATE_NOOP("game", "Ошибка при копировании поля в буффер "
+                                                     "обмена!\r\n\r\n%1"),
+                           Text::of(failure.c_str())));
 }
 
 Task<> confirmClose(Context& c)
 {
-    const Answer a = co_await c.ask(Icon::Question, "Выйти из Гонки?", Buttons::YesNo);
+    const Answer a = co_await c.ask(
+        Icon::Question, Text::of(QT_TRANSLATE_NOOP("game", "Выйти из Гонки?")), Buttons::YesNo);
     if (a == Answer::Yes) {
         co_await c.endRace(RaceEnd::Abandoned);
     }
@@ -46,7 +49,8 @@ void selectRosterRow(Context& c, std::optional<int> row)
 Task<> previewSelected(Context& c)
 {
     if (!c.shown.rosterSelection) {
-        co_await tell(c, Icon::Information, "Надо выбрать игрока из списка!");
+        co_await tell(c, Icon::Information,
+                      Text::of(QT_TRANSLATE_NOOP("game", "Надо выбрать игрока из списка!")));
         co_return;
     }
     // Row r of the roster is the (r + 1)-th living player.

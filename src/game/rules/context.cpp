@@ -4,7 +4,7 @@
 
 namespace game::rules {
 
-Boxes::Awaiter Context::ask(Icon icon, std::string text, Buttons buttons, std::string title)
+Boxes::Awaiter Context::ask(Icon icon, Text text, Buttons buttons, Text title)
 {
     Box box{icon, std::move(text), buttons, std::move(title)};
     // In a race of people alone somebody is at the keyboard even when all have died at once.
@@ -12,9 +12,9 @@ Boxes::Awaiter Context::ask(Icon icon, std::string text, Buttons buttons, std::s
     return boxes.ask(std::move(box));
 }
 
-Task<> tell(Context& c, Icon icon, std::string text, std::string title)
+Task<> tell(Context& c, Icon icon, Text text)
 {
-    co_await c.ask(icon, std::move(text), Buttons::Ok, std::move(title));
+    co_await c.ask(icon, std::move(text));
 }
 
 void Context::startTimer(Timer t, int intervalMs)
@@ -66,7 +66,7 @@ void refreshPanel(Context& c)
 {
     c.shown.panelPlayer = c.race.current;
     const Racer& r = c.race.currentRacer();
-    c.shown.view.panelName = r.name;
+    c.shown.view.panelName = Text::verbatim(r.name);
     c.shown.view.panelLives = livesText(r.lives);
 }
 

@@ -30,8 +30,12 @@ struct Context {
 
     // A box the rule waits on. With nobody to answer it (only computers are left alive), an
     // announcement goes away by itself; a question always waits.
-    Boxes::Awaiter ask(Icon icon, std::string text, Buttons buttons = Buttons::Ok,
-                       std::string title = {});
+    // No default arguments: GCC 12 destroys a defaulted text twice in a co_await expression.
+    Boxes::Awaiter ask(Icon icon, Text text, Buttons buttons, Text title);
+    Boxes::Awaiter ask(Icon icon, Text text, Buttons buttons = Buttons::Ok)
+    {
+        return ask(icon, std::move(text), buttons, Text());
+    }
 
     void startTimer(Timer t, int intervalMs);
     void startTimer(Timer t) { startTimer(t, timerInterval(t)); }
@@ -53,6 +57,6 @@ void refreshRoster(Context& c);
 void refreshPanel(Context& c);
 
 // Coroutines take their arguments by value: a reference would not outlive the caller.
-Task<> tell(Context& c, Icon icon, std::string text, std::string title = {});
+Task<> tell(Context& c, Icon icon, Text text);
 
 } // namespace game::rules

@@ -35,9 +35,12 @@ Task<> setOffMines(Context& c, int blow)
                     showMineExplosion(c, *mine);
                     explosionShown = true;
                 }
-                c.shown.statusLine = "Оглушительный взрыв! Игрок подбит!";
+                c.shown.statusLine =
+                    Text::of(QT_TRANSLATE_NOOP("game", "Оглушительный взрыв! Игрок подбит!"));
                 co_await c.ask(Icon::Exclamation,
-                               "БУМ!!!!     Игрок " + victim.name + " получил осколочное ранение!");
+                               Text::of(QT_TRANSLATE_NOOP("game", "БУМ!!!!     Игрок %1 получил "
+                                                                  "осколочное ранение!"),
+                                        victim.name));
                 spent = k;
                 if (!victim.alive) {
                     continue; // the pig was quicker
@@ -45,8 +48,11 @@ Task<> setOffMines(Context& c, int blow)
                 c.tally.hurt(race, j, 5, Cause::Mine, owner);
                 victim.lives = static_cast<int16_t>(victim.lives - 5);
                 if (victim.lives < 1) {
-                    c.shown.statusLine = "Игрок подорвался на мине!";
-                    co_await c.ask(Icon::Information, "... ранение оказалось смертельным...");
+                    c.shown.statusLine =
+                        Text::of(QT_TRANSLATE_NOOP("game", "Игрок подорвался на мине!"));
+                    co_await c.ask(Icon::Information,
+                                   Text::of(QT_TRANSLATE_NOOP(
+                                       "game", "... ранение оказалось смертельным...")));
                     if (victim.alive) {
                         c.tally.eliminated(race, j, Cause::Mine, owner, blow);
                         victim.alive = false;
@@ -67,7 +73,7 @@ void showMineExplosion(Context& c, Point at)
     c.shown.drawing.add(Disc{at, DiscSize::Marker, kExplosionRing, std::nullopt});
     c.startTimer(Timer::Explosion);
     c.race.keyboard = Keyboard::LockedByExplosion;
-    c.shown.statusLine.clear();
+    c.shown.statusLine = {};
 }
 
 void mineExplosionEnded(Context& c)

@@ -48,7 +48,8 @@ Task<> pigStep(Context& c)
 
     if (!race.onBoard(pig.node)) {
         race.pig.reset();
-        c.shown.statusLine = "Свин сгинул! Игрок продолжает ход...";
+        c.shown.statusLine =
+            Text::of(QT_TRANSLATE_NOOP("game", "Свин сгинул! Игрок продолжает ход..."));
         c.stopTimer(Timer::PigTimeLimit);
         --race.racers[owner].pigs;
         race.armed = Weapon::None;
@@ -112,8 +113,10 @@ Task<> pigStep(Context& c)
     race.pig->exploding = true;
     c.startTimer(Timer::PigExplosion);
     refreshRoster(c);
-    co_await c.ask(Icon::Information, std::string("Последствия нашествия свина:") + kBlankLine +
-                                          "Ранены: " + wounded + kCrLf + "Убиты: " + killed);
+    co_await c.ask(Icon::Information,
+                   Text::of(QT_TRANSLATE_NOOP("game", "Последствия нашествия свина:\r\n\r\nРанены: "
+                                                      "%1\r\nУбиты: %2"),
+                            wounded, killed));
     race.pig.reset();
     race.armed = Weapon::None;
     --race.racers[owner].pigs;
@@ -137,7 +140,8 @@ void pigTimeLimit(Context& c)
     if (!race.pig || !race.pig->running) {
         return;
     }
-    c.shown.statusLine = "Время СВИНА вышло... Игрок продолжает ход...";
+    c.shown.statusLine =
+        Text::of(QT_TRANSLATE_NOOP("game", "Время СВИНА вышло... Игрок продолжает ход..."));
     --race.racers[race.pig->owner].pigs;
     c.stopTimer(Timer::PigStep);
     race.pig.reset();

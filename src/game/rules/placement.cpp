@@ -10,14 +10,20 @@ namespace game::rules {
 Task<> announcePlacement(Context& c)
 {
     c.shown.turnLineVisible = false;
-    co_await c.ask(Icon::Information,
-                   "Сейчас вам потребуется расставить " + std::to_string(c.race.playerCount()) +
-                       " игроков. Используйте для этого правую часть клавиатуры (стрелки - "
-                       "движение, Enter-готово). Убедитесь, что NumLock включен.");
+    co_await c.ask(
+        Icon::Information,
+        Text::counted(QT_TRANSLATE_N_NOOP("game", "Сейчас вам потребуется расставить %n игроков. "
+                                                  "Используйте для этого правую часть "
+                                                  "клавиатуры (стрелки - движение, "
+                                                  "Enter-готово). Убедитесь, что NumLock "
+                                                  "включен."),
+                      c.race.playerCount()));
     c.shown.placementMarkerShown = true;
     c.race.keyboard = Keyboard::Free;
     co_await c.ask(Icon::Information,
-                   "Сейчас вам потребуется выбрать позицию игрока: " + c.race.currentRacer().name);
+                   Text::of(QT_TRANSLATE_NOOP("game", "Сейчас вам потребуется выбрать позицию "
+                                                      "игрока: %1"),
+                            c.race.currentRacer().name));
     c.shown.placementAnnounced = true;
     c.shown.view.caption = placementCaption(c.race);
 }
@@ -26,7 +32,8 @@ Task<> movePlacementMarker(Context& c, Point key)
 {
     const Point to = c.shown.placementMarker + key;
     if (!placementAllows(c.race, to)) {
-        co_await c.ask(Icon::Exclamation, "Однако, за границу нельзя вылезать!");
+        co_await c.ask(Icon::Exclamation,
+                       Text::of(QT_TRANSLATE_NOOP("game", "Однако, за границу нельзя вылезать!")));
         co_return;
     }
     c.shown.placementMarker = to;
@@ -44,14 +51,16 @@ Task<> fixPlacement(Context& c)
     const Point node = c.shown.placementMarker;
     for (int i = 0; i <= race.current; ++i) {
         if (race.racers[i].position == node) {
-            co_await c.ask(Icon::None, "Это место уже занято игроком : " + race.racers[i].name);
+            co_await c.ask(Icon::None,
+                           Text::of(QT_TRANSLATE_NOOP("game", "Это место уже занято игроком : %1"),
+                                    race.racers[i].name));
             co_return;
         }
     }
     race.currentRacer().position = node;
 
     if (race.current == race.playerCount() - 1) {
-        co_await c.ask(Icon::None, "Игроки расставлены.");
+        co_await c.ask(Icon::None, Text::of(QT_TRANSLATE_NOOP("game", "Игроки расставлены.")));
         race.keyboard = Keyboard::Locked;
         race.placing = false;
         c.shown.placementMarkerShown = false;
@@ -64,8 +73,9 @@ Task<> fixPlacement(Context& c)
     const std::string previous = race.currentRacer().name;
     ++race.current;
     co_await c.ask(Icon::Information,
-                   "Позиция игрока " + previous + " определена." + kBlankLine +
-                       "Сейчас надо будет выбрать позицию игрока: " + race.currentRacer().name);
+                   Text::of(QT_TRANSLATE_NOOP("game", "Позиция игрока %1 определена.\r\n\r\nСейчас "
+                                                      "надо будет выбрать позицию игрока: %2"),
+                            previous, race.currentRacer().name));
     c.shown.view.caption = placementCaption(race); // once the box is answered
 }
 

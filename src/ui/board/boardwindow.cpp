@@ -3,6 +3,7 @@
 #include "boardcanvas.h"
 #include "boardgeometry.h"
 #include "common/fonts.h"
+#include "common/language.h"
 #include "common/messagebox.h"
 #include "common/pictures.h"
 #include "common/screen.h"
@@ -463,13 +464,13 @@ void BoardWindow::sync()
 {
     const game::BoardState& s = board_->state();
     const game::BoardView v = game::boardView(board_->race(), s);
-    auto setText = [](QLabel* l, const std::string& text) {
+    auto setText = [](QLabel* l, const QString& text) {
         const QString t = displayText(text);
         if (l->text() != t) {
             l->setText(t);
         }
     };
-    const QString caption = QString::fromStdString(v.caption);
+    const QString caption = shownText(v.caption);
     if (windowTitle() != caption) {
         setWindowTitle(caption);
     }
@@ -480,10 +481,10 @@ void BoardWindow::sync()
         currentName_->setContentsMargins(kDiscPixels + 6, 0, panelComputer ? kDiscPixels + 6 : 0,
                                          0);
     }
-    showName(QString::fromStdString(v.panelName));
-    setText(currentLives_, v.panelLives);
-    setText(statusLine_, s.statusLine);
-    setText(turnLine_, s.turnLine);
+    showName(shownText(v.panelName));
+    setText(currentLives_, QString::fromStdString(v.panelLives));
+    setText(statusLine_, shownText(s.statusLine));
+    setText(turnLine_, shownText(s.turnLine));
     turnLine_->setVisible(s.turnLineVisible);
     layoutStatusLines();
 

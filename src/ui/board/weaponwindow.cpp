@@ -1,6 +1,7 @@
 #include "weaponwindow.h"
 
 #include "common/fonts.h"
+#include "common/language.h"
 #include "common/messagebox.h"
 #include "common/pictures.h"
 #include "common/twips.h"
@@ -69,8 +70,7 @@ void setTextColour(QWidget* w, const QColor& colour)
 
 } // namespace
 
-WeaponWindow::WeaponWindow(const game::WeaponWindowView& view, QWidget* parent)
-    : ToolWindow(parent)
+WeaponWindow::WeaponWindow(const game::WeaponWindowView& view, QWidget* parent) : ToolWindow(parent)
 {
     setObjectName(QStringLiteral("weaponWindow"));
     setWindowTitle(QStringLiteral("Бузилки: Weapon Manager"));
@@ -141,9 +141,10 @@ void WeaponWindow::build()
     connect(help, &QPushButton::clicked, this, &WeaponWindow::helpRequested);
     connect(info, &QPushButton::clicked, this, [this] {
         openBox(this, {game::Icon::Information,
-                       "Это окно содержит информацию о текущем состоянии игрока. Вы можете "
-                       "выбрать оружие для дальнейшего его использования. Чтобы получить "
-                       "дополнительную информацию об оружии откройте справку.",
+                       game::Text::verbatim(
+                           "Это окно содержит информацию о текущем состоянии игрока. Вы можете "
+                           "выбрать оружие для дальнейшего его использования. Чтобы получить "
+                           "дополнительную информацию об оружии откройте справку."),
                        game::Buttons::Ok,
                        {}});
     });
@@ -152,11 +153,11 @@ void WeaponWindow::build()
 
 void WeaponWindow::fill(const game::WeaponWindowView& view)
 {
-    message_ = QString::fromStdString(view.message);
+    message_ = shownText(view.message);
     blinkTimer_->start();
     // Disabling the frame greys its buttons with it.
     weaponFrame_->setEnabled(view.weaponsEnabled);
-    playerFrame_->setTitle(QString::fromStdString(view.frameCaption));
+    playerFrame_->setTitle(shownText(view.frameCaption));
     lives_->setText(QString::number(view.lives));
     mines_->setText(QString::number(view.mines));
     mine_->setEnabled(view.mineEnabled);

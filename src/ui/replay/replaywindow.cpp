@@ -4,6 +4,7 @@
 #include "board/boardgeometry.h"
 #include "common/colors.h"
 #include "common/fonts.h"
+#include "common/language.h"
 #include "common/messagebox.h"
 #include "common/pictures.h"
 
@@ -57,7 +58,7 @@ QPixmap colorDisc(game::Rgb color, qreal ratio)
 }
 
 // A box's text on one line, for the status line.
-QString oneLine(const std::string& text)
+QString oneLine(const QString& text)
 {
     return displayText(text).split(QLatin1Char('\n'), Qt::SkipEmptyParts).join(QLatin1Char(' '));
 }
@@ -279,13 +280,13 @@ void ReplayWindow::present()
     const game::BoardState& s = board.state();
     const game::BoardView v = game::boardView(board.race(), s);
     canvas_->sync();
-    statusLine_->setText(displayText(s.statusLine));
-    turnLine_->setText(displayText(s.turnLine));
+    statusLine_->setText(displayText(shownText(s.statusLine)));
+    turnLine_->setText(displayText(shownText(s.turnLine)));
     turnLine_->setVisible(s.turnLineVisible);
 
     const qreal ratio = devicePixelRatioF();
     // A name longer than the panel ends in an ellipsis, whole in its tool tip and accessible name.
-    const QString name = QString::fromStdString(v.panelName);
+    const QString name = shownText(v.panelName);
     const QFontMetrics fm = currentName_->fontMetrics();
     const bool cut = fm.horizontalAdvance(name) > currentName_->contentsRect().width();
     currentName_->setText(
@@ -306,11 +307,11 @@ void ReplayWindow::present()
     const auto& shown = replay_->boxes();
     for (; boxesShown_ < shown.size(); ++boxesShown_) {
         const game::Replay::ShownBox& b = shown[boxesShown_];
-        auto* item = new QListWidgetItem(displayText(b.box.text));
+        auto* item = new QListWidgetItem(displayText(shownText(b.box.text)));
         item->setToolTip(QStringLiteral("Событие %1").arg(b.event + 1));
         boxes_->addItem(item);
         boxes_->scrollToBottom();
-        lastBox_->setText(QStringLiteral("Сообщение: ") + oneLine(b.box.text));
+        lastBox_->setText(QStringLiteral("Сообщение: ") + oneLine(shownText(b.box.text)));
     }
 
     const size_t total = replay_->log().events.size();

@@ -2,6 +2,7 @@
 
 #include "board/boardgeometry.h"
 #include "board/boardwindow.h"
+#include "common/language.h"
 #include "common/messagebox.h"
 #include "common/screen.h"
 #include "game/boardsize.h"
@@ -159,7 +160,7 @@ void ResultsFlow::rematch()
             return;
         }
     }
-    openBox(results_, {game::Icon::Information, *refusal, game::Buttons::Ok, {}});
+    openBox(results_, windowBox(game::Icon::Information, gameText(refusal->c_str())));
 }
 
 void ResultsFlow::chooseSaveFile()
@@ -188,11 +189,9 @@ void ResultsFlow::saveLog(const QString& path)
         writeLog(path);
         return;
     }
-    const game::Box question{
-        game::Icon::Question,
-        QStringLiteral("Файл %1 уже есть. Заменить его?").arg(path).toStdString(),
-        game::Buttons::YesNo,
-        {}};
+    const game::Box question =
+        windowBox(game::Icon::Question, QStringLiteral("Файл %1 уже есть. Заменить его?").arg(path),
+                  game::Buttons::YesNo);
     openBox(results_, question, [this, path](game::Answer a) {
         if (a == game::Answer::Yes) {
             writeLog(path);
@@ -206,7 +205,7 @@ void ResultsFlow::writeLog(const QString& path)
         return;
     }
     if (const std::optional<QString> failed = records::saveRaceLog(path, results_->race().log)) {
-        openBox(results_, {game::Icon::Critical, failed->toStdString(), game::Buttons::Ok, {}});
+        openBox(results_, windowBox(game::Icon::Critical, *failed));
         return;
     }
     results_->tell(QStringLiteral("Запись гонки сохранена в файл %1").arg(path));
@@ -243,7 +242,7 @@ void ResultsFlow::openReplay(const QString& path, QWidget* held)
 {
     const records::RaceLogLoad load = records::loadRaceLog(path);
     if (!load.log) {
-        openBox(held, {game::Icon::Critical, load.refusal.toStdString(), game::Buttons::Ok, {}});
+        openBox(held, windowBox(game::Icon::Critical, load.refusal));
         return;
     }
     startReplay(*load.log, std::nullopt, QFileInfo(path).fileName(), held);
