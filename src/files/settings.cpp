@@ -140,6 +140,19 @@ const Form kComputerLevel = {
     },
 };
 
+const Form kLanguage = {
+    [](const Settings& s, const Key&) -> std::optional<QString> {
+        return s.language == QLatin1String("en") ? std::optional(s.language) : std::nullopt;
+    },
+    [](Settings& s, const Key&, const QString& value) {
+        if (value.isEmpty()) {
+            return true; // a file of before the languages: the dialog keeps its own
+        }
+        s.language = value == QLatin1String("en") ? value : QStringLiteral("ru");
+        return true;
+    },
+};
+
 // Every key of the file in the order it is written; readStep gives the order it is read in.
 const Key kKeys[] = {
     {"num", kPlayerCount, 0, nullptr, 9},
@@ -165,6 +178,7 @@ const Key kKeys[] = {
     {"computer8", kComputerSeat, 7, nullptr, 21, true},
     {"level", kComputerLevel, 0, nullptr, 23, true},
     {"scale", kScale, 0, nullptr, 22, true},
+    {"language", kLanguage, 0, nullptr, 24, true},
 };
 
 std::array<const Key*, std::size(kKeys)> inReadOrder()

@@ -14,7 +14,8 @@
 // that are not empty), "adv=", "sel=" (inverted), "mes=" (inverted), "snd=", a blank line and
 // one more CR LF. After that come keys of our own, each only when it differs from its default,
 // so a file with only human players at 100 % is exactly what older versions wrote:
-// "computer1=1".."computer8=1" for a seat played by the computer, "scale=150" or "scale=200".
+// "computer1=1".."computer8=1" for a seat played by the computer, "scale=150" or "scale=200",
+// and last "language=en" when the game speaks English.
 namespace files {
 
 inline constexpr int kMinPlayers = 2;
@@ -42,6 +43,7 @@ struct Settings {
     std::array<bool, kMaxPlayers> computer = {}; // seat played by the computer
     int scale = 100;                             // board scale in percent: 100, 150 or 200
     int computerLevel = 1; // every computer seat's: 0 beginner, 1 amateur, 2 master
+    QString language = QStringLiteral("ru"); // the windows': "ru" or "en"
 
     friend bool operator==(const Settings&, const Settings&) = default;
 };

@@ -130,6 +130,16 @@ SaveLoadWindow* App::saveLoadWindow()
 
 void App::start()
 {
+    // The splash already speaks the language: only that is read of the settings now, the rest
+    // (and what is said of a file that cannot be read) when the dialog is made.
+    files::Settings read;
+    (void)files::loadSettings(kSettingsFile, read);
+    fileLanguage_ = read.language;
+    startLanguage_ =
+        languageOfThisRun_.value_or(languageOfCode(fileLanguage_).value_or(Language::Russian));
+    if (startLanguage_ != Language::Russian) {
+        setLanguage(startLanguage_);
+    }
     splash_ = new SplashWindow();
     connect(splash_, &SplashWindow::firstPainted, this, [this] {
         installQtTranslations();
@@ -161,6 +171,7 @@ NewRaceDialog* App::ensureDialog()
     d->setCursor(Qt::WaitCursor);
     files::Settings controls = d->settings();
     const files::SettingsLoad loaded = files::loadSettings(kSettingsFile, controls);
+    controls.language = languageCode(startLanguage_);
     d->applySettings(controls);
     d->unsetCursor();
     // Owned by nobody: the splash may close while it is being read.
@@ -441,8 +452,12 @@ void App::saveSettingsAndQuit()
 {
     NewRaceDialog* d = ensureDialog();
     d->setCursor(Qt::WaitCursor);
+    files::Settings kept = d->settings();
+    if (kept.language == languageCode(startLanguage_)) {
+        kept.language = fileLanguage_; // --lang was for this run only
+    }
     const std::optional<QString> failed =
-        files::saveSettings(kSettingsFile, d->settings(), settingsNotRead_);
+        files::saveSettings(kSettingsFile, kept, settingsNotRead_);
     d->unsetCursor();
     // The program ends at once: no other window's closing steps run.
     for (QWidget* w : QApplication::topLevelWidgets()) {

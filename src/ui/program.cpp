@@ -1,12 +1,10 @@
 #include "program.h"
 
 #include "common/fonts.h"
+#include "common/language.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QStyleFactory>
-#include <QTranslator>
 
 #include <fontconfig/fontconfig.h>
 
@@ -28,11 +26,8 @@ void configureApplication()
 
 void installQtTranslations()
 {
-    static QTranslator qtRussian; // for the texts of Qt's own dialogs
-    if (qtRussian.isEmpty() &&
-        qtRussian.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(&qtRussian);
+    if (language() == Language::Russian) {
+        setLanguage(Language::Russian); // Qt's own Russian, once
     }
 }
 

@@ -14,8 +14,9 @@ std::jthread loadFontConfiguration();
 // style and font the layouts were made for.
 void configureApplication();
 
-// Qt's own texts (its file dialog, its boxes' buttons) in Russian. Needed by no window of the
-// start-up: the program installs them once its first window is on screen.
+// Qt's own texts (its file dialog, its boxes' buttons) in Russian, when the program speaks
+// Russian. Needed by no window of the start-up: the program installs them once its first
+// window is on screen.
 void installQtTranslations();
 
 } // namespace ui

@@ -28,7 +28,8 @@ void PrintTo(const Settings& s, std::ostream* os)
     for (const bool c : s.computer) {
         *os << ' ' << c;
     }
-    *os << ", scale " << s.scale << ", level " << s.computerLevel << '}';
+    *os << ", scale " << s.scale << ", level " << s.computerLevel << ", language "
+        << s.language.toStdString() << '}';
 }
 } // namespace files
 
@@ -64,6 +65,7 @@ Settings unusual()
     s.computer[1] = true;
     s.scale = 200;
     s.computerLevel = 0;
+    s.language = QStringLiteral("en");
     return s;
 }
 
@@ -134,6 +136,7 @@ TEST(SettingsText, OurKeysFollowTheOlderTextOnlyWhenTheyAreNotTheDefault)
         int scale;
         QByteArray ours;
         int level = 1;
+        const char* language = "ru";
     };
     const Case cases[] = {
         {"humans at 100 %", {}, 100, ""},
@@ -150,6 +153,14 @@ TEST(SettingsText, OurKeysFollowTheOlderTextOnlyWhenTheyAreNotTheDefault)
         {"beginners", {true}, 100, "computer1=1\r\nlevel=0\r\n", 0},
         {"200 %", {}, 200, "scale=200\r\n"},
         {"a scale the game does not have is written as 100 %", {}, 120, ""},
+        {"in English", {}, 100, "language=en\r\n", 1, "en"},
+        {"in English, last of ours",
+         {true},
+         150,
+         "computer1=1\r\nscale=150\r\nlanguage=en\r\n",
+         1,
+         "en"},
+        {"a language the game does not speak is written as Russian", {}, 100, "", 1, "de"},
     };
     Scratch scratch;
     for (const Case& c : cases) {
@@ -159,6 +170,7 @@ TEST(SettingsText, OurKeysFollowTheOlderTextOnlyWhenTheyAreNotTheDefault)
         s.computer = c.computer;
         s.scale = c.scale;
         s.computerLevel = c.level;
+        s.language = QString::fromLatin1(c.language);
         EXPECT_EQ(encoded(settingsText(s)), older + c.ours) << c.what;
 
         // What an older version reads from the file is what it reads from its own.
@@ -181,6 +193,7 @@ TEST(Settings, OurKeysAreRead)
         std::array<bool, 8> computer;
         int scale;
         int level = 0; // unusual()'s: a file without the key keeps what the dialog had
+        const char* language = "en"; // unusual()'s, kept the same way
     };
     const std::array<bool, 8> humans = {};
     const Case cases[] = {
@@ -206,6 +219,11 @@ TEST(Settings, OurKeysAreRead)
         {"level=3\r\n", humans, 100, 1},
         {"level=-1\r\n", humans, 100, 1},
         {"level=x\r\n", humans, 100, 0}, // the number rule reads no number as 0
+        {"language=ru\r\n", humans, 100, 0, "ru"},
+        {"language=en\r\n", humans, 100, 0, "en"},
+        {"language=EN\r\n", humans, 100, 0, "ru"}, // a language the game does not speak
+        {"language=de\r\n", humans, 100, 0, "ru"},
+        {"language=\r\n", humans, 100, 0, "en"},
     };
     Scratch scratch;
     for (const Case& c : cases) {
@@ -217,6 +235,7 @@ TEST(Settings, OurKeysAreRead)
         EXPECT_EQ(s.computer, c.computer) << c.keys;
         EXPECT_EQ(s.scale, c.scale) << c.keys;
         EXPECT_EQ(s.computerLevel, c.level) << c.keys;
+        EXPECT_EQ(s.language, QString::fromLatin1(c.language)) << c.keys;
         EXPECT_EQ(s.playerCount, 3) << c.keys;
     }
 }
@@ -233,6 +252,7 @@ TEST(Settings, RoundTrip)
     saved.computer = {false, true, false, false, true, false, false, false};
     saved.scale = 150;
     saved.computerLevel = 2;
+    saved.language = QStringLiteral("en");
 
     Scratch scratch;
     const QString path = scratch.path("tolbix.cfg");

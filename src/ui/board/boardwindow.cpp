@@ -235,9 +235,9 @@ void BoardWindow::buildMenus()
 {
     QMenuBar* bar = menuBar();
     bar->setFont(uiFont(8.25));
-    QMenu* race = bar->addMenu(QStringLiteral("&Гонка"));
-    saveItem_ = race->addAction(QStringLiteral("Сохранить гонку..."));
-    loadItem_ = race->addAction(QStringLiteral("Загрузить гонку..."));
+    QMenu* race = bar->addMenu(tr("&Гонка"));
+    saveItem_ = race->addAction(tr("Сохранить гонку..."));
+    loadItem_ = race->addAction(tr("Загрузить гонку..."));
     connect(saveItem_, &QAction::triggered, this, [this] {
         if (board_->canSave()) {
             emit saveRequested();
@@ -248,22 +248,22 @@ void BoardWindow::buildMenus()
             emit loadRequested();
         }
     });
-    QAction* replay = race->addAction(QStringLiteral("Просмотреть запись..."));
+    QAction* replay = race->addAction(tr("Просмотреть запись..."));
     connect(replay, &QAction::triggered, this, &BoardWindow::replayRequested);
     race->addSeparator();
-    QAction* close = race->addAction(QStringLiteral("З&акрыть"));
+    QAction* close = race->addAction(tr("З&акрыть"));
 
-    QMenu* service = bar->addMenu(QStringLiteral("&Сервис"));
-    QAction* clear = service->addAction(QStringLiteral("Очистить следы"));
-    QAction* copy = service->addAction(QStringLiteral("Скопировать поле в буффер"));
+    QMenu* service = bar->addMenu(tr("&Сервис"));
+    QAction* clear = service->addAction(tr("Очистить следы"));
+    QAction* copy = service->addAction(tr("Скопировать поле в буффер"));
     service->addSeparator();
-    weaponItem_ = service->addAction(QStringLiteral("Выбрать оружие"));
+    weaponItem_ = service->addAction(tr("Выбрать оружие"));
     weaponItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
 
-    QMenu* help = bar->addMenu(QStringLiteral("&Помощь"));
-    QAction* contents = help->addAction(QStringLiteral("&Содержание"));
+    QMenu* help = bar->addMenu(tr("&Помощь"));
+    QAction* contents = help->addAction(tr("&Содержание"));
     help->addSeparator();
-    QAction* about = help->addAction(QStringLiteral("О программе..."));
+    QAction* about = help->addAction(tr("О программе..."));
 
     auto command = [this](QAction* item, game::Command c) {
         connect(item, &QAction::triggered, this, [this, c] { send(game::CommandGiven{c, {}}); });
@@ -280,7 +280,7 @@ void BoardWindow::buildPanel()
 {
     const QColor green(192, 255, 192);
 
-    panel_ = new QGroupBox(QStringLiteral("Бузилки Сшибайка"), canvas_);
+    panel_ = new QGroupBox(tr("Бузилки Сшибайка"), canvas_);
     panel_->setFont(uiFont(8.25, true));
     panel_->setAutoFillBackground(true);
     QPalette fp = panel_->palette();
@@ -289,12 +289,11 @@ void BoardWindow::buildPanel()
     placeTw(panel_, 0, 0, 1935, 5775);
 
     // Below the frame's line, which this style draws under the title rather than through it.
-    placeTw(makeLabel(panel_, QStringLiteral("Информация о текущей игре:"), 9.75, QColor(0, 0, 128),
-                      std::nullopt),
-            120, 270, 1695, 495);
     placeTw(
-        makeLabel(panel_, QStringLiteral("Текущий игрок:"), 9.75, QColor(128, 0, 0), std::nullopt),
-        120, 840, 1815, 375);
+        makeLabel(panel_, tr("Информация о текущей игре:"), 9.75, QColor(0, 0, 128), std::nullopt),
+        120, 270, 1695, 495);
+    placeTw(makeLabel(panel_, tr("Текущий игрок:"), 9.75, QColor(128, 0, 0), std::nullopt), 120,
+            840, 1815, 375);
     currentName_ = makeLabel(panel_, QString(), 9.75, Qt::black, green);
     currentName_->setWordWrap(false);
     currentName_->setContentsMargins(kDiscPixels + 6, 0, 0, 0); // room for the player's colour
@@ -307,34 +306,33 @@ void BoardWindow::buildPanel()
     // At the name's right end while the computer plays the current player.
     currentSeat_ = new QLabel(panel_);
     currentSeat_->setPixmap(pictures::computer(devicePixelRatioF()));
-    currentSeat_->setAccessibleName(QStringLiteral("Компьютер"));
-    currentSeat_->setToolTip(QStringLiteral("За этого игрока играет компьютер"));
+    currentSeat_->setAccessibleName(tr("Компьютер"));
+    currentSeat_->setToolTip(tr("За этого игрока играет компьютер"));
     currentSeat_->setGeometry(px(120) + px(1695) - kDiscPixels - 3, currentColor_->y(), kDiscPixels,
                               kDiscPixels);
     currentSeat_->hide();
-    placeTw(makeLabel(panel_, QStringLiteral("Количество жизней:"), 9.75, QColor(128, 0, 0),
-                      std::nullopt),
-            120, 1440, 1455, 495);
+    placeTw(makeLabel(panel_, tr("Количество жизней:"), 9.75, QColor(128, 0, 0), std::nullopt), 120,
+            1440, 1455, 495);
     currentLives_ = makeLabel(panel_, QString(), 13.5, Qt::black, green);
     placeTw(currentLives_, 120, 1920, 1695, 375);
 
     roster_ = new QListWidget(panel_);
     roster_->setFont(uiFont(8.25, true));
     roster_->setFocusPolicy(Qt::NoFocus);
-    roster_->setAccessibleName(QStringLiteral("Игроки"));
+    roster_->setAccessibleName(tr("Игроки"));
     // The colour discs at their own size: the style's icon size would blow them up.
     roster_->setIconSize(QSize(kDiscPixels, kDiscPixels));
     placeTw(roster_, 120, 2400, 1695, 2010);
     connect(roster_, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { send(game::RosterRowChosen{roster_->row(item)}); });
 
-    previewButton_ = new QPushButton(QStringLiteral("Свойства игрока"), panel_);
+    previewButton_ = new QPushButton(tr("Свойства игрока"), panel_);
     previewButton_->setFont(uiFont(8.25, true));
     previewButton_->setFocusPolicy(Qt::NoFocus);
     placeTw(previewButton_, 120, 4440, 1695, 375);
     connect(previewButton_, &QPushButton::clicked, this, [this] { send(game::PreviewAsked{}); });
 
-    weaponButton_ = new WrapButton(QStringLiteral("Оружие игрока CTRL+W"), panel_);
+    weaponButton_ = new WrapButton(tr("Оружие игрока CTRL+W"), panel_);
     weaponButton_->setFont(uiFont(8.25, true));
     weaponButton_->setFocusPolicy(Qt::NoFocus);
     placeTw(weaponButton_, 120, 5040, 1695, 615);
@@ -499,7 +497,7 @@ void BoardWindow::sync()
                 QIcon(seatPicture(game::playerColor(row.player), computer, ratio)),
                 QString::fromStdString(row.text));
             if (computer) {
-                item->setToolTip(QStringLiteral("За этого игрока играет компьютер"));
+                item->setToolTip(tr("За этого игрока играет компьютер"));
             }
             roster_->addItem(item);
         }
@@ -679,14 +677,15 @@ std::optional<std::string> BoardWindow::copyDrawingToClipboard()
 {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard) {
-        return "Буфер обмена недоступен.";
+        // The rules' words, as the race's log keeps them: translated when the box shows them.
+        return QT_TRANSLATE_NOOP("game", "Буфер обмена недоступен.");
     }
     const QImage picture = canvas_->snapshot();
     clipboard->setImage(picture);
     // setImage reports nothing: what arrived is read back. (Another program may own the
     // clipboard, or the window system may have refused it.)
     if (clipboard->image().size() != picture.size()) {
-        return "Рисунок не попал в буфер обмена.";
+        return QT_TRANSLATE_NOOP("game", "Рисунок не попал в буфер обмена.");
     }
     return std::nullopt;
 }

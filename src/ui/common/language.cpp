@@ -34,23 +34,35 @@ Language language()
 
 void setLanguage(Language language)
 {
+    // Each change sends every window a LanguageChange event: only what changes is installed.
+    static bool englishInstalled = false;
+    static bool russianInstalled = false;
     // Qt's own texts (its file dialog, its boxes' buttons) are English in Qt itself.
     if (language == Language::English) {
-        QCoreApplication::removeTranslator(&qtRussian());
-        if (gameEnglish().isEmpty()) {
+        if (russianInstalled) {
+            QCoreApplication::removeTranslator(&qtRussian());
+            russianInstalled = false;
+        }
+        if (!englishInstalled) {
             // Built in from translations/buzilki_en.ts: it is always there.
-            (void)gameEnglish().load(QStringLiteral(":/i18n/buzilki_en.qm"));
+            if (gameEnglish().isEmpty()) {
+                (void)gameEnglish().load(QStringLiteral(":/i18n/buzilki_en.qm"));
+            }
+            englishInstalled = QCoreApplication::installTranslator(&gameEnglish());
         }
-        QCoreApplication::installTranslator(&gameEnglish());
     } else {
-        QCoreApplication::removeTranslator(&gameEnglish());
-        if (qtRussian().isEmpty()) {
-            (void)qtRussian().load(QLocale(QLocale::Russian), QStringLiteral("qtbase"),
-                                   QStringLiteral("_"),
-                                   QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        if (englishInstalled) {
+            QCoreApplication::removeTranslator(&gameEnglish());
+            englishInstalled = false;
         }
-        if (!qtRussian().isEmpty()) {
-            QCoreApplication::installTranslator(&qtRussian());
+        if (!russianInstalled) {
+            // Without qt6-translations-l10n Qt's buttons stay English.
+            if (qtRussian().isEmpty()) {
+                (void)qtRussian().load(QLocale(QLocale::Russian), QStringLiteral("qtbase"),
+                                       QStringLiteral("_"),
+                                       QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+            }
+            russianInstalled = QCoreApplication::installTranslator(&qtRussian());
         }
     }
     current = language;

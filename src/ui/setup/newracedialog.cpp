@@ -237,8 +237,8 @@ void NewRaceDialog::build()
         placeTw(b, l, t, w, h);
         return b;
     };
-    auto* more = button("Дополнительно", 5520, 4560, 1455, 375, QColor(224, 224, 224),
-                     false, nullptr);
+    auto* more =
+        button("Дополнительно", 5520, 4560, 1455, 375, QColor(224, 224, 224), false, nullptr);
     // Right of the options, in two lines.
     auto* replay = new WrapButton(QStringLiteral("Просмотреть запись..."), this);
     replay->setAutoDefault(false);
@@ -308,6 +308,7 @@ files::Settings NewRaceDialog::settings() const
     s.realTimePig = realTimePig_;
     s.scale = scale_->currentData().toInt();
     s.computerLevel = level_->currentData().toInt();
+    s.language = language_;
     return s;
 }
 
@@ -332,6 +333,7 @@ void NewRaceDialog::applySettings(const files::Settings& s)
     verticalField_ = s.verticalField;
     hatchedField_ = s.hatchedField;
     realTimePig_ = s.realTimePig;
+    language_ = s.language;
     for (int i = 0; i < 8; ++i) {
         computer_[i]->setChecked(s.computer[i]);
     }

@@ -75,6 +75,7 @@ class NewRaceDialog : public QDialog {
     std::array<QCheckBox*, 8> computer_{};
     // The field dialog's choices, which have no control here.
     bool largeField_ = true, verticalField_ = false, hatchedField_ = false, realTimePig_ = false;
+    QString language_ = QStringLiteral("ru");
     bool centred_ = false;
 };
 
