@@ -406,6 +406,45 @@ If you answer yes, you go back to the set-up screen.</translation>
     </message>
 </context>
 <context>
+    <name>ui::AboutBox</name>
+    <message>
+        <source>Редакция %1. Билд %2</source>
+        <translation>Edition %1. Build %2</translation>
+    </message>
+    <message>
+        <source>Спасибо всем, кто играл и ругался!</source>
+        <translation>Thanks to everybody who played and grumbled!</translation>
+    </message>
+    <message>
+        <source>О программе %1</source>
+        <translation>About %1</translation>
+    </message>
+    <message>
+        <source>Krelvox® Бузилки®2000 Сшибайка. Classic</source>
+        <translation>Krelvox® Buzilki®2000 Knockout. Classic</translation>
+    </message>
+    <message>
+        <source>Идея, код и картинки: команда Krelvox</source>
+        <translation>Idea, code and pictures: the Krelvox team</translation>
+    </message>
+    <message>
+        <source>Выпуск: </source>
+        <translation>Released: </translation>
+    </message>
+    <message>
+        <source>Крелвокс® Бузилки 2000 Сшибайка.     Играйте и наслаждайтесь!</source>
+        <translation>Krelvox® Buzilki 2000 Knockout.     Play and enjoy!</translation>
+    </message>
+    <message>
+        <source>Сделано на C++20 и Qt 6</source>
+        <translation>Made with C++20 and Qt 6</translation>
+    </message>
+    <message>
+        <source>Нашли ошибку или что-то работает не так? Напишите нам на krelvox@example.org, и мы постараемся помочь.</source>
+        <translation>Found a bug, or does something not work as it should? Write to us at krelvox@example.org, and we will try to help.</translation>
+    </message>
+</context>
+<context>
     <name>ui::App</name>
     <message>
         <source>Файл настроек %1 не прочитан: %2.<byte value="xd"/>
@@ -539,6 +578,330 @@ The game starts with its default settings. </translation>
     </message>
 </context>
 <context>
+    <name>ui::FieldDialog</name>
+    <message>
+        <source>Дополнительные параметры магнитного поля Бузилок 2000</source>
+        <translation>More settings of the Buzilki 2000 magnetic field</translation>
+    </message>
+    <message>
+        <source>Настройка параметров Магнитного поля.</source>
+        <translation>Setting up the Magnetic field.</translation>
+    </message>
+    <message>
+        <source>Размеры</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Малое (стандартное)</source>
+        <translation>Small (standard)</translation>
+    </message>
+    <message>
+        <source>Большое (рекомендуется для больших полей)</source>
+        <translation>Large (recommended for large boards)</translation>
+    </message>
+    <message>
+        <source>Ориентация</source>
+        <translation>Orientation</translation>
+    </message>
+    <message>
+        <source>Горизонтальное (горизонтальный единичный вектор)</source>
+        <translation>Horizontal (a horizontal unit vector)</translation>
+    </message>
+    <message>
+        <source>Вертикальное (вертикальный единичный вектор)</source>
+        <translation>Vertical (a vertical unit vector)</translation>
+    </message>
+    <message>
+        <source>Внешний вид</source>
+        <translation>Look</translation>
+    </message>
+    <message>
+        <source>Только рамка</source>
+        <translation>Frame only</translation>
+    </message>
+    <message>
+        <source>Рамка с линиями, соответствующими направлению прибавляемого единичного вектора</source>
+        <translation>A frame with lines along the unit vector that the field adds</translation>
+    </message>
+    <message>
+        <source>Включить бета-версию технологии реального времени (для Свина)</source>
+        <translation>Turn on the beta of the real-time technology (for the Pig)</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ui::HelpText</name>
+    <message>
+        <source>Общие положения<byte value="xd"/>
+====================<byte value="xd"/>
+Игра &quot;Бузилки 2000&quot; предназначена для любителей острых ощущений.<byte value="xd"/>
+Играют от 2 до 8 человек за одной клавиатурой. Возраст игроков -<byte value="xd"/>
+от 5 до 125 лет.<byte value="xd"/>
+Игроки ходят клавишами 1-9 цифровой клавиатуры (режим NumLock<byte value="xd"/>
+должен быть включен). Каждая клавиша прибавляет к текущей скорости<byte value="xd"/>
+игрока свой единичный вектор: 8 - вверх, 2 - вниз, 4 - влево,<byte value="xd"/>
+6 - вправо, 7, 9, 1 и 3 - по диагоналям, 5 - скорость не меняется.<byte value="xd"/>
+Пробел действует так же, как клавиша 5.<byte value="xd"/>
+CTRL+W (или пункт &quot;Выбрать оружие&quot; меню &quot;Сервис&quot;) открывает окно<byte value="xd"/>
+оружия и заодно показывает текущее состояние игрока.<byte value="xd"/>
+ESC отменяет выбранное оружие, а если оружие не выбрано, предлагает<byte value="xd"/>
+прекратить гонку и вернуться к настройкам.</source>
+        <translation>General<byte value="xd"/>
+====================<byte value="xd"/>
+&quot;Buzilki 2000&quot; is a game for those who like a good thrill.<byte value="xd"/>
+From 2 to 8 people play at one keyboard, aged from 5 to 125.<byte value="xd"/>
+The players move with the keys 1-9 of the numeric keypad (NumLock<byte value="xd"/>
+must be on). Every key adds its own unit vector to the player&apos;s<byte value="xd"/>
+velocity: 8 - up, 2 - down, 4 - left, 6 - right, 7, 9, 1 and 3 -<byte value="xd"/>
+the diagonals, 5 - the velocity stays as it is.<byte value="xd"/>
+Space does what the key 5 does.<byte value="xd"/>
+CTRL+W (or &quot;Choose a weapon&quot; in the &quot;Tools&quot; menu) opens the weapon<byte value="xd"/>
+window, which also shows the state the player is in.<byte value="xd"/>
+ESC calls off the weapon chosen; with no weapon chosen it offers to<byte value="xd"/>
+stop the race and go back to the settings.</translation>
+    </message>
+    <message>
+        <source>Цель <byte value="xd"/>
+====================<byte value="xd"/>
+Уничтожить всех остальных игроков, не вылетев за пределы поля и не<byte value="xd"/>
+дав уничтожить себя.</source>
+        <translation>Goal<byte value="xd"/>
+====================<byte value="xd"/>
+Wipe out all the other players without flying off the board and<byte value="xd"/>
+without being wiped out yourself.</translation>
+    </message>
+    <message>
+        <source>Правила<byte value="xd"/>
+====================<byte value="xd"/>
+1. Игроки ходят по очереди.<byte value="xd"/>
+2. Каждый ход делается в один из узлов сетки внутри красного<byte value="xd"/>
+   квадрата. Это 1,5-окрестность узла, в который игрок попал бы из<byte value="xd"/>
+   предыдущей позиции с предыдущей скоростью.<byte value="xd"/>
+3. Игрок, врезавшийся в забор (край поля), выбывает из игры.<byte value="xd"/>
+4. Игрок, налетевший на другого игрока, выбивает его из игры.<byte value="xd"/>
+5. Побеждает последний оставшийся в живых.</source>
+        <translation>Rules<byte value="xd"/>
+====================<byte value="xd"/>
+1. The players move in turn.<byte value="xd"/>
+2. Every move ends on one of the grid&apos;s nodes inside the red<byte value="xd"/>
+   square: the nodes around the one the player would reach from<byte value="xd"/>
+   his last position at his last velocity.<byte value="xd"/>
+3. A player who crashes into the fence (the edge of the board) is<byte value="xd"/>
+   out of the game.<byte value="xd"/>
+4. A player who runs into another player knocks him out.<byte value="xd"/>
+5. The last one left alive wins.</translation>
+    </message>
+    <message>
+        <source>Настройки<byte value="xd"/>
+====================<byte value="xd"/>
+Количество игроков выбирается переключателями, имена вписываются в<byte value="xd"/>
+поля #1-#8. Если имя не вписано, игрок получит имя &quot;Игрок&quot; с номером.<byte value="xd"/>
+Размер поля (количество строк и столбцов) вводится в клетках.<byte value="xd"/>
+Флажок &quot;Поле на весь экран&quot; делает поле таким большим, как позволяет<byte value="xd"/>
+экран, и введенные размеры тогда не учитываются.<byte value="xd"/>
+Остальные флажки включают прикольные выражения, расстановку игроков<byte value="xd"/>
+вручную, систему наведения (тот самый красный квадрат), звук для<byte value="xd"/>
+победителя, дополнительные сообщения и магнитное поле.<byte value="xd"/>
+Флажки &quot;Компьютер&quot; #1-#8 отдают место игрока компьютеру: он сам<byte value="xd"/>
+думает, выбирает оружие и ходит. Можно играть одному против<byte value="xd"/>
+компьютеров или смотреть, как играют одни компьютеры; когда живых<byte value="xd"/>
+людей в гонке нет, сообщения закрываются сами, а ESC по-прежнему<byte value="xd"/>
+прекращает гонку.<byte value="xd"/>
+&quot;Масштаб поля&quot; рисует узлы в полтора или в два раза дальше друг от<byte value="xd"/>
+друга: поле крупнее, но клеток на экране помещается меньше.<byte value="xd"/>
+Кнопка &quot;Новая гонка!&quot; (или Enter) запускает гонку.</source>
+        <translation>Settings<byte value="xd"/>
+====================<byte value="xd"/>
+Choose how many play with the option buttons and type the names in<byte value="xd"/>
+the boxes #1-#8. A player whose box is left empty is called &quot;Игрок&quot;<byte value="xd"/>
+(Russian for &quot;Player&quot;) with his number.<byte value="xd"/>
+The size of the board (rows and columns) is typed in cells.<byte value="xd"/>
+&quot;Full-screen board&quot; makes the board as large as the screen allows,<byte value="xd"/>
+and the sizes typed are then not used.<byte value="xd"/>
+The other boxes turn on the funny phrases, placing the players by<byte value="xd"/>
+hand, the guidance system (that very red square), the sound for<byte value="xd"/>
+the winner, the extra messages and the magnetic field.<byte value="xd"/>
+The &quot;Computer&quot; boxes #1-#8 give a player&apos;s seat to the computer: it<byte value="xd"/>
+thinks, chooses its weapons and moves by itself. Play alone against<byte value="xd"/>
+computers, or watch computers play on their own; while no person is<byte value="xd"/>
+left alive in a race the messages close by themselves, and ESC<byte value="xd"/>
+still stops the race.<byte value="xd"/>
+&quot;Board scale&quot; draws the nodes one and a half or two times as far<byte value="xd"/>
+apart: the board is larger, but fewer cells fit on the screen.<byte value="xd"/>
+The &quot;New race!&quot; button (or Enter) starts the race.</translation>
+    </message>
+    <message>
+        <source>Магнитное поле<byte value="xd"/>
+=============<byte value="xd"/>
+Магнитное поле - это прямоугольник посреди поля. Игрок, закончивший<byte value="xd"/>
+ход на любой из половин прямоугольника, получает единичный вектор в<byte value="xd"/>
+сторону оси поля. На самой оси сила не действует. Вектор бывает<byte value="xd"/>
+горизонтальным или вертикальным.<byte value="xd"/>
+Поле включается флажком &quot;Включить магнитное поле&quot; в окне новой<byte value="xd"/>
+гонки, а кнопка &quot;Дополнительно&quot; задает его размер, направление<byte value="xd"/>
+вектора и внешний вид.</source>
+        <translation>The magnetic field<byte value="xd"/>
+==================<byte value="xd"/>
+The magnetic field is a rectangle in the middle of the board. A<byte value="xd"/>
+player who ends his move on either half of the rectangle gets a<byte value="xd"/>
+unit vector towards the field&apos;s axis. On the axis itself there is<byte value="xd"/>
+no force. The vector is horizontal or vertical.<byte value="xd"/>
+The field is turned on with &quot;Magnetic field&quot; in the new-race<byte value="xd"/>
+window, and the &quot;More&quot; button sets its size, the direction of its<byte value="xd"/>
+vector and its look.</translation>
+    </message>
+    <message>
+        <source>Мышь<byte value="xd"/>
+====<byte value="xd"/>
+Ходить можно и мышью: щелчок по одному из девяти узлов красного<byte value="xd"/>
+квадрата делает то же, что клавиша этого направления (средний узел -<byte value="xd"/>
+клавиша 5). Над этими узлами указатель становится рукой. С выбранным<byte value="xd"/>
+оружием щелчок стреляет в сторону узла. При расстановке игроков<byte value="xd"/>
+щелчок по узлу переносит туда красный кружок, Enter - готово.</source>
+        <translation>The mouse<byte value="xd"/>
+=========<byte value="xd"/>
+You can move with the mouse too: a click on one of the nine nodes<byte value="xd"/>
+of the red square does what the key of that direction does (the<byte value="xd"/>
+middle node is the key 5). Over these nodes the pointer becomes a<byte value="xd"/>
+hand. With a weapon chosen, a click fires towards the node. While<byte value="xd"/>
+the players are placed, a click on a node moves the red disc there,<byte value="xd"/>
+and Enter fixes it.</translation>
+    </message>
+    <message>
+        <source>Сохранение гонки<byte value="xd"/>
+================<byte value="xd"/>
+Пока игрок думает над ходом, гонку можно сохранить в файл (меню<byte value="xd"/>
+&quot;Гонка&quot;, &quot;Сохранить гонку...&quot;) и потом загрузить из окна новой<byte value="xd"/>
+гонки или из меню. Сохраняются поле, игроки, их места, скорости,<byte value="xd"/>
+жизни и оружие, поставленные мины, чей ход, настройки гонки и<byte value="xd"/>
+магнитное поле. Следы на поле не сохраняются: после загрузки видны<byte value="xd"/>
+сетка, поле, игроки и их мины.</source>
+        <translation>Saving a race<byte value="xd"/>
+=============<byte value="xd"/>
+While a player thinks over his move, the race can be saved to a<byte value="xd"/>
+file (&quot;Save race...&quot; in the &quot;Race&quot; menu) and loaded again later from<byte value="xd"/>
+the new-race window or from the menu. What is saved: the board, the<byte value="xd"/>
+players with their places, velocities, lives and weapons, the mines<byte value="xd"/>
+laid, whose turn it is, the race&apos;s settings and the magnetic field.<byte value="xd"/>
+The trails on the board are not saved: after loading you see the<byte value="xd"/>
+grid, the field, the players and their mines.</translation>
+    </message>
+    <message>
+        <source>Оружие<byte value="xd"/>
+=======<byte value="xd"/>
+Оружия четыре вида: базука, мины, боевой свин &quot;Свин&quot; и ракеты.<byte value="xd"/>
+CTRL+W показывает статистику игрока: жизни и запас оружия. Оружие<byte value="xd"/>
+можно выбрать со второго хода, не больше одного раза за ход.<byte value="xd"/>
+Чтобы выстрелить из базуки, нажмите в окне оружия ее кнопку<byte value="xd"/>
+&quot;Выстрелить из ружья&quot;. Появится красный квадрат, как при выборе<byte value="xd"/>
+хода, и клавишей цифровой клавиатуры выбирается одно из 8<byte value="xd"/>
+направлений выстрела.<byte value="xd"/>
+Мина ставится так же, но только внутри красного квадрата или на его<byte value="xd"/>
+границе (клавиша 5 - прямо под себя). Мина действует на весь квадрат<byte value="xd"/>
+вокруг себя.<byte value="xd"/>
+После выстрела игрок продолжает свой ход.</source>
+        <translation>Weapons<byte value="xd"/>
+=======<byte value="xd"/>
+There are four kinds of weapon: the bazooka, mines, the battle pig<byte value="xd"/>
+(the &quot;Pig&quot;) and rockets.<byte value="xd"/>
+CTRL+W shows the player&apos;s figures: his lives and weapons. A weapon<byte value="xd"/>
+can be chosen from the second move on, at most once a turn.<byte value="xd"/>
+To fire the bazooka, press its button &quot;Fire the gun&quot; in the weapon<byte value="xd"/>
+window. A red square comes up, as when you choose a move, and a<byte value="xd"/>
+key of the numeric keypad chooses one of the 8 directions of the<byte value="xd"/>
+shot.<byte value="xd"/>
+A mine is laid the same way, but only inside the red square or on<byte value="xd"/>
+its edge (the key 5 - right under yourself). A mine works on the<byte value="xd"/>
+whole square around it.<byte value="xd"/>
+After a shot the player goes on with his move.</translation>
+    </message>
+    <message>
+        <source>КРАТКАЯ  ХАРАКТЕРИСТИКА  ВООРУЖЕНИЯ<byte value="xd"/>
+==========================================</source>
+        <translation>THE  WEAPONS  IN  SHORT<byte value="xd"/>
+=======================</translation>
+    </message>
+    <message>
+        <source>Базука<byte value="xd"/>
+------------<byte value="xd"/>
+Отнимает жизней: 1<byte value="xd"/>
+Дальность выстрела: 15 клеток<byte value="xd"/>
+Снаряд летит по прямой в одном из 8 направлений (клавиши 1-4, 6-9)<byte value="xd"/>
+и попадает в первого живого игрока на своем пути.</source>
+        <translation>Bazooka<byte value="xd"/>
+------------<byte value="xd"/>
+Lives taken: 1<byte value="xd"/>
+Range: 15 cells<byte value="xd"/>
+The shell flies straight in one of 8 directions (keys 1-4, 6-9)<byte value="xd"/>
+and hits the first living player on its way.</translation>
+    </message>
+    <message>
+        <source>Мина (бомба)<byte value="xd"/>
+------------------<byte value="xd"/>
+Отнимает жизней: 5<byte value="xd"/>
+Ставится на соседний узел (клавиша 5 - на свой). Взрывается, как<byte value="xd"/>
+только в конце хода кто-нибудь окажется на ней или рядом с ней, и<byte value="xd"/>
+достается всем, кто стоит рядом, даже хозяину.</source>
+        <translation>Mine (bomb)<byte value="xd"/>
+------------------<byte value="xd"/>
+Lives taken: 5<byte value="xd"/>
+Laid on a neighbouring node (the key 5 - on your own). It goes off<byte value="xd"/>
+as soon as somebody ends a move on it or next to it, and hits<byte value="xd"/>
+everybody who stands next to it, its owner too.</translation>
+    </message>
+    <message>
+        <source>Свин<byte value="xd"/>
+-----------------<byte value="xd"/>
+Отнимает жизней: 4<byte value="xd"/>
+Выпускается в любом направлении на две клетки от игрока и бегает<byte value="xd"/>
+сам по себе как попало. Взрывается рядом с любым игроком, даже с<byte value="xd"/>
+хозяином. За краем поля пропадает, а через 30 секунд уходит сам.</source>
+        <translation>Pig<byte value="xd"/>
+-----------------<byte value="xd"/>
+Lives taken: 4<byte value="xd"/>
+Let loose two cells away from the player in any direction, it runs<byte value="xd"/>
+about as it pleases. It explodes next to any player, its owner too.<byte value="xd"/>
+It is lost beyond the edge of the board, and leaves by itself after<byte value="xd"/>
+30 seconds.</translation>
+    </message>
+    <message>
+        <source>Ракета<byte value="xd"/>
+----------------<byte value="xd"/>
+Отнимает жизней: 2<byte value="xd"/>
+Запускается только по диагоналям (клавиши 1, 3, 7, 9) и летит до<byte value="xd"/>
+18 клеток. Взрывается, как только рядом окажется другой игрок, и<byte value="xd"/>
+задевает всех, кто стоит вокруг, кроме самого стрелка.</source>
+        <translation>Rocket<byte value="xd"/>
+----------------<byte value="xd"/>
+Lives taken: 2<byte value="xd"/>
+Fired only on the diagonals (keys 1, 3, 7, 9), it flies up to 18<byte value="xd"/>
+cells. It explodes as soon as another player is next to it, and<byte value="xd"/>
+hits everybody around it except the one who fired it.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::HelpWindow</name>
+    <message>
+        <source>Бузилки Сшибайка: справка</source>
+        <translation>Buzilki Knockout: help</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>ОК</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>ui::SaveLoadWindow</name>
     <message>
         <source>Гонки Бузилок (*%1)</source>
@@ -579,6 +942,41 @@ The game starts with its default settings. </translation>
     <message>
         <source>Загрузить</source>
         <translation>Load</translation>
+    </message>
+</context>
+<context>
+    <name>ui::SplashWindow</name>
+    <message>
+        <source>Выпуск: </source>
+        <translation>Released: </translation>
+    </message>
+    <message>
+        <source>Основано в 1999 г.</source>
+        <translation>Founded in 1999</translation>
+    </message>
+    <message>
+        <source>Придумано и сделано в Krelvox</source>
+        <translation>Dreamt up and made at Krelvox</translation>
+    </message>
+    <message>
+        <source>Бузилки™</source>
+        <translation>Buzilki™</translation>
+    </message>
+    <message>
+        <source>Сшибайка</source>
+        <translation>Knockout</translation>
+    </message>
+    <message>
+        <source>V%1. Билд %2 beta</source>
+        <translation>V%1. Build %2 beta</translation>
+    </message>
+    <message>
+        <source>для Windows 9x</source>
+        <translation>for Windows 9x</translation>
+    </message>
+    <message>
+        <source>Предупреждение: обо всех глюках и проблемах сообщайте в корпорацию Krelvox(R).</source>
+        <translation>Warning: report every glitch and problem to the Krelvox(R) corporation.</translation>
     </message>
 </context>
 <context>
