@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>край поля</source>
-        <translation>edge</translation>
+        <translation>board edge</translation>
     </message>
     <message>
         <source>таран</source>
@@ -899,6 +899,342 @@ hits everybody around it except the one who fired it.</translation>
     <message>
         <source>ОК</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ui::LivesChart</name>
+    <message>
+        <source>Жизни игроков по кругам</source>
+        <translation>The players&apos; lives round by round</translation>
+    </message>
+    <message>
+        <source>начало</source>
+        <translation>start</translation>
+    </message>
+    <message>
+        <source>конец</source>
+        <translation>end</translation>
+    </message>
+    <message>
+        <source>Круги: </source>
+        <translation>Rounds: </translation>
+    </message>
+</context>
+<context>
+    <name>ui::ReplayWindow</name>
+    <message>
+        <source>Поле записи</source>
+        <translation>Replayed board</translation>
+    </message>
+    <message>
+        <source>Последнее сообщение</source>
+        <translation>Last message</translation>
+    </message>
+    <message>
+        <source>Запись гонки</source>
+        <translation>Race replay</translation>
+    </message>
+    <message>
+        <source>Текущий игрок:</source>
+        <translation>Current player:</translation>
+    </message>
+    <message>
+        <source>Количество жизней:</source>
+        <translation>Lives:</translation>
+    </message>
+    <message>
+        <source>Игроки</source>
+        <translation>Players</translation>
+    </message>
+    <message>
+        <source>Просмотр</source>
+        <translation>Playback</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Шаг</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Одно событие гонки</source>
+        <translation>One event of the race</translation>
+    </message>
+    <message>
+        <source>В конец</source>
+        <translation>To the end</translation>
+    </message>
+    <message>
+        <source>Сразу к концу гонки</source>
+        <translation>Straight to the end of the race</translation>
+    </message>
+    <message>
+        <source>Скорость:</source>
+        <translation>Speed:</translation>
+    </message>
+    <message>
+        <source>Скорость ×%1</source>
+        <translation>Speed ×%1</translation>
+    </message>
+    <message>
+        <source>Сообщения гонки:</source>
+        <translation>The race&apos;s messages:</translation>
+    </message>
+    <message>
+        <source>Сообщения гонки</source>
+        <translation>The race&apos;s messages</translation>
+    </message>
+    <message>
+        <source>Событие %1</source>
+        <translation>Event %1</translation>
+    </message>
+    <message>
+        <source>Сообщение: %1</source>
+        <translation>Message: %1</translation>
+    </message>
+    <message>
+        <source>Событие %1 из %2</source>
+        <translation>Event %1 of %2</translation>
+    </message>
+    <message>
+        <source>Пуск</source>
+        <translation>Play</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ResultsFlow</name>
+    <message>
+        <source>Записи гонок Бузилок (*%1)</source>
+        <translation>Buzilki race logs (*%1)</translation>
+    </message>
+    <message>
+        <source>Сначала закончите текущую гонку</source>
+        <translation>Finish the race in progress first</translation>
+    </message>
+    <message>
+        <source>Сохранить запись</source>
+        <translation>Save the race log</translation>
+    </message>
+    <message>
+        <source>гонка %1%2</source>
+        <translation>race %1%2</translation>
+    </message>
+    <message>
+        <source>Файл %1 уже есть. Заменить его?</source>
+        <translation>The file %1 is there already. Replace it?</translation>
+    </message>
+    <message>
+        <source>Запись гонки сохранена в файл %1</source>
+        <translation>The race log is saved to the file %1</translation>
+    </message>
+    <message>
+        <source>Просмотреть запись</source>
+        <translation>Watch a replay</translation>
+    </message>
+    <message>
+        <source>Просмотр записи гонки</source>
+        <translation>Race replay</translation>
+    </message>
+    <message>
+        <source>Просмотр записи гонки: %1</source>
+        <translation>Race replay: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ResultsWindow</name>
+    <message>
+        <source>ружьё</source>
+        <translation>gun</translation>
+    </message>
+    <message>
+        <source>ракета</source>
+        <translation>rocket</translation>
+    </message>
+    <message>
+        <source>мина</source>
+        <translation>mine</translation>
+    </message>
+    <message>
+        <source>свин</source>
+        <translation>pig</translation>
+    </message>
+    <message>
+        <source>таран</source>
+        <translation>ram</translation>
+    </message>
+    <message>
+        <source>край</source>
+        <translation>edge</translation>
+    </message>
+    <message>
+        <source>снаряд</source>
+        <translation>shell</translation>
+    </message>
+    <message>
+        <source>победил</source>
+        <translation>won</translation>
+    </message>
+    <message>
+        <source>в игре</source>
+        <translation>still racing</translation>
+    </message>
+    <message>
+        <source>выбыл</source>
+        <translation>out</translation>
+    </message>
+    <message>
+        <source>%1 (свой)</source>
+        <translation>%1 (his own)</translation>
+    </message>
+    <message>
+        <source>Победил игрок %1</source>
+        <translation>%1 won</translation>
+    </message>
+    <message>
+        <source>Победителя нет: последние игроки выбыли разом</source>
+        <translation>No winner: the last players went out at once</translation>
+    </message>
+    <message>
+        <source>Гонка прервана, победителя нет</source>
+        <translation>The race was stopped, no winner</translation>
+    </message>
+    <message>
+        <source>Гонка оставлена ради сохранённой, победителя нет</source>
+        <translation>The race was left for a saved one, no winner</translation>
+    </message>
+    <message>
+        <source>Запись обрывается до конца гонки</source>
+        <translation>The log breaks off before the race ends</translation>
+    </message>
+    <message>
+        <source>Итоги гонки</source>
+        <translation>Race results</translation>
+    </message>
+    <message>
+        <source>Сыграно кругов: %1, ходов: %2</source>
+        <translation>Rounds played: %1, moves: %2</translation>
+    </message>
+    <message>
+        <source>Игроки гонки</source>
+        <translation>The race&apos;s players</translation>
+    </message>
+    <message>
+        <source>Поле в конце гонки</source>
+        <translation>The board as the race ended</translation>
+    </message>
+    <message>
+        <source>Поле в конце гонки:</source>
+        <translation>The board as the race ended:</translation>
+    </message>
+    <message>
+        <source>Жизни по кругам:</source>
+        <translation>Lives round by round:</translation>
+    </message>
+    <message>
+        <source>Ещё раз</source>
+        <translation>Once more</translation>
+    </message>
+    <message>
+        <source>Новая гонка с теми же игроками и настройками</source>
+        <translation>A new race with the same players and settings</translation>
+    </message>
+    <message>
+        <source>Просмотреть запись</source>
+        <translation>Watch the replay</translation>
+    </message>
+    <message>
+        <source>Посмотреть эту гонку ещё раз с начала</source>
+        <translation>Watch this race again from the start</translation>
+    </message>
+    <message>
+        <source>Сохранить запись...</source>
+        <translation>Save the log...</translation>
+    </message>
+    <message>
+        <source>Записать гонку в файл, чтобы посмотреть её потом</source>
+        <translation>Write the race to a file to watch it later</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Место</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>Игрок</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>Играл</source>
+        <translation>Played by</translation>
+    </message>
+    <message>
+        <source>Человек или компьютер</source>
+        <translation>A person or the computer</translation>
+    </message>
+    <message>
+        <source>Итог</source>
+        <translation>Outcome</translation>
+    </message>
+    <message>
+        <source>Победил, в игре или чем выбит и кем</source>
+        <translation>Won, still racing, or what knocked him out and whose it was</translation>
+    </message>
+    <message>
+        <source>Жизни</source>
+        <translation>Lives</translation>
+    </message>
+    <message>
+        <source>Жизней осталось</source>
+        <translation>Lives left</translation>
+    </message>
+    <message>
+        <source>Ходы</source>
+        <translation>Moves</translation>
+    </message>
+    <message>
+        <source>Сделано ходов</source>
+        <translation>Moves made</translation>
+    </message>
+    <message>
+        <source>Попадания: %1</source>
+        <translation>Hits: %1</translation>
+    </message>
+    <message>
+        <source>Сколько других игроков забил тараном</source>
+        <translation>How many other players he rammed out</translation>
+    </message>
+    <message>
+        <source>Сколько раз попал в других: %1</source>
+        <translation>How often he hit the others: %1</translation>
+    </message>
+    <message>
+        <source>Потеряно жизней: %1</source>
+        <translation>Lives lost: %1</translation>
+    </message>
+    <message>
+        <source>Сколько жизней отнял %1</source>
+        <translation>How many lives the %1 took</translation>
+    </message>
+    <message>
+        <source>Попадания</source>
+        <translation>Hits</translation>
+    </message>
+    <message>
+        <source>Потеряно жизней</source>
+        <translation>Lives lost</translation>
+    </message>
+    <message>
+        <source>компьютер</source>
+        <translation>computer</translation>
+    </message>
+    <message>
+        <source>человек</source>
+        <translation>person</translation>
     </message>
 </context>
 <context>

@@ -25,7 +25,7 @@ namespace {
 
 QString logFilter()
 {
-    return QStringLiteral("Записи гонок Бузилок (*%1)")
+    return ResultsFlow::tr("Записи гонок Бузилок (*%1)")
         .arg(QLatin1String(records::kRaceLogExtension));
 }
 
@@ -117,7 +117,7 @@ ResultsWindow* ResultsFlow::showResults(EndedRace race, QWidget* beside, bool ac
             [this, w] { startReplay(w->race().log, w->race().scale, QString(), held_); });
     connect(w, &ResultsWindow::saveRequested, this, &ResultsFlow::chooseSaveFile);
     const bool running = hooks_.raceRunning && hooks_.raceRunning();
-    w->allowRematch(!running, QStringLiteral("Сначала закончите текущую гонку"));
+    w->allowRematch(!running, tr("Сначала закончите текущую гонку"));
     if (beside && beside->isVisible()) {
         placeBeside(w, beside);
     } else {
@@ -170,9 +170,9 @@ void ResultsFlow::chooseSaveFile()
         files_->activateWindow();
         return;
     }
-    QFileDialog* d = makeFileDialog(QStringLiteral("Сохранить запись"), true);
+    QFileDialog* d = makeFileDialog(tr("Сохранить запись"), true);
     d->selectFile(
-        QStringLiteral("гонка %1%2")
+        tr("гонка %1%2")
             .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm")),
                  QLatin1String(records::kRaceLogExtension)));
     connect(d, &QFileDialog::fileSelected, this, &ResultsFlow::saveLog);
@@ -190,7 +190,7 @@ void ResultsFlow::saveLog(const QString& path)
         return;
     }
     const game::Box question =
-        windowBox(game::Icon::Question, QStringLiteral("Файл %1 уже есть. Заменить его?").arg(path),
+        windowBox(game::Icon::Question, tr("Файл %1 уже есть. Заменить его?").arg(path),
                   game::Buttons::YesNo);
     openBox(results_, question, [this, path](game::Answer a) {
         if (a == game::Answer::Yes) {
@@ -208,7 +208,7 @@ void ResultsFlow::writeLog(const QString& path)
         openBox(results_, windowBox(game::Icon::Critical, *failed));
         return;
     }
-    results_->tell(QStringLiteral("Запись гонки сохранена в файл %1").arg(path));
+    results_->tell(tr("Запись гонки сохранена в файл %1").arg(path));
 }
 
 void ResultsFlow::chooseReplay(QWidget* held)
@@ -218,7 +218,7 @@ void ResultsFlow::chooseReplay(QWidget* held)
         files_->activateWindow();
         return;
     }
-    QFileDialog* d = makeFileDialog(QStringLiteral("Просмотреть запись"), false);
+    QFileDialog* d = makeFileDialog(tr("Просмотреть запись"), false);
     if (QFileInfo(lastRaceFile_).isFile()) {
         d->selectFile(QFileInfo(lastRaceFile_).fileName());
     }
@@ -263,8 +263,8 @@ void ResultsFlow::startReplay(game::RaceLog log, std::optional<double> scale, co
         held->setEnabled(false);
         held_ = held;
     }
-    const QString title = name.isEmpty() ? QStringLiteral("Просмотр записи гонки")
-                                         : QStringLiteral("Просмотр записи гонки: ") + name;
+    const QString title =
+        name.isEmpty() ? tr("Просмотр записи гонки") : tr("Просмотр записи гонки: %1").arg(name);
     auto* w = new ReplayWindow(std::move(log), title);
     replay_ = w;
     connect(w, &ReplayWindow::reachedEnd, this, [this, w, scale] {
