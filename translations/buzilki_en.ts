@@ -2,6 +2,233 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>files</name>
+    <message>
+        <source>Переполнение</source>
+        <translation>Overflow</translation>
+    </message>
+    <message>
+        <source>жизней</source>
+        <translation>lives</translation>
+    </message>
+    <message>
+        <source>выстрелов ружья</source>
+        <translation>gun shots</translation>
+    </message>
+    <message>
+        <source>мин</source>
+        <translation>mines</translation>
+    </message>
+    <message>
+        <source>Боевых Свинов</source>
+        <translation>Battle Pigs</translation>
+    </message>
+    <message>
+        <source>ракет</source>
+        <translation>rockets</translation>
+    </message>
+    <message>
+        <source>значение %1=%2 не помещается в %3-битное целое (%4)</source>
+        <translation>the value %1=%2 does not fit in a %3-bit integer (%4)</translation>
+    </message>
+    <message>
+        <source>это не текст в кодировке Windows-1251: в строке %1 стоит байт 0x%2</source>
+        <translation>this is no text in the Windows-1251 encoding: line %1 holds the byte 0x%2</translation>
+    </message>
+    <message>
+        <source>у мины есть %1, но нет %2</source>
+        <translation>a mine has %1 but no %2</translation>
+    </message>
+    <message>
+        <source>файл пуст</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>в файле нет раздела [Save]</source>
+        <translation>the file has no [Save] section</translation>
+    </message>
+    <message>
+        <source>в разделе [Save] нет ключа NUM</source>
+        <translation>the [Save] section has no NUM key</translation>
+    </message>
+    <message>
+        <source> (строки файла разделены знаком LF, а нужно CR LF)</source>
+        <translation> (the file&apos;s lines end in LF where CR LF is wanted)</translation>
+    </message>
+    <message>
+        <source>имя игрока %1 (ключ %2) содержит управляющий знак</source>
+        <translation>the name of player %1 (key %2) holds a control character</translation>
+    </message>
+    <message>
+        <source>не больше %1</source>
+        <translation>at most %1</translation>
+    </message>
+    <message>
+        <source>от %1 до %2</source>
+        <translation>from %1 to %2</translation>
+    </message>
+    <message>
+        <source>значение %1=%2 невозможно: %3 у %4 бывает %5</source>
+        <translation>the value %1=%2 is impossible: %4 has %5 %3</translation>
+    </message>
+    <message>
+        <source>живого игрока</source>
+        <translation>a living player</translation>
+    </message>
+    <message>
+        <source>игрока</source>
+        <translation>a player</translation>
+    </message>
+    <message>
+        <source>такого файла нет</source>
+        <translation>there is no such file</translation>
+    </message>
+    <message>
+        <source>это папка, а не файл</source>
+        <translation>this is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>это не обычный файл</source>
+        <translation>this is not a plain file</translation>
+    </message>
+    <message>
+        <source>файл больше %1 байт, сохранённая гонка не бывает такой большой</source>
+        <translation>the file is larger than %1 bytes, and a saved race never is</translation>
+    </message>
+    <message>
+        <source>файл не читается (%1)</source>
+        <translation>the file cannot be read (%1)</translation>
+    </message>
+    <message>
+        <source>Не удалось загрузить гонку из файла %1: %2.</source>
+        <translation>Could not load a race from the file %1: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить гонку в файл %1: %2</source>
+        <translation>Could not save the race to the file %1: %2</translation>
+    </message>
+    <message>
+        <source>в гонке должно быть от 2 до 8 игроков, а не %1</source>
+        <translation>a race has 2 to 8 players, not %1</translation>
+    </message>
+    <message>
+        <source>имя игрока %1 содержит знаки, которые нельзя записать в файл</source>
+        <translation>the name of player %1 holds characters that cannot be written to the file</translation>
+    </message>
+    <message>
+        <source>текст нельзя записать в кодировке Windows-1251</source>
+        <translation>the text cannot be written in the Windows-1251 encoding</translation>
+    </message>
+    <message>
+        <source>не удалось создать файл</source>
+        <translation>the file could not be created</translation>
+    </message>
+    <message>
+        <source>на диске не хватает места</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>не удалось заменить прежний файл</source>
+        <translation>the old file could not be replaced</translation>
+    </message>
+    <message>
+        <source>нет доступа</source>
+        <translation>access denied</translation>
+    </message>
+    <message>
+        <source>ошибка записи</source>
+        <translation>write error</translation>
+    </message>
+    <message>
+        <source>прежнее содержимое сохранено</source>
+        <translation>the old contents are kept</translation>
+    </message>
+    <message>
+        <source>прежнее содержимое цело, но в конце файла могли остаться лишние пустые строки</source>
+        <translation>the old contents are whole, but blank lines may be left at the end of the file</translation>
+    </message>
+    <message>
+        <source>записанный файл не совпал с тем, что записывалось</source>
+        <translation>the file written is not what was written to it</translation>
+    </message>
+    <message>
+        <source>прежнее содержимое восстановлено</source>
+        <translation>the old contents are restored</translation>
+    </message>
+    <message>
+        <source>прежнее содержимое восстановить не удалось, файл может быть повреждён</source>
+        <translation>the old contents could not be restored, the file may be damaged</translation>
+    </message>
+    <message>
+        <source>в папке нельзя создать временный файл (%1), а сам файл не открывается для записи (%2); прежний файл не изменён</source>
+        <translation>no temporary file can be made in the folder (%1), and the file itself does not open for writing (%2); the old file is unchanged</translation>
+    </message>
+    <message>
+        <source>не задано имя файла</source>
+        <translation>no file name was given</translation>
+    </message>
+    <message>
+        <source>на месте файла находится папка</source>
+        <translation>a folder stands where the file should be</translation>
+    </message>
+    <message>
+        <source>это не обычный файл, а устройство, канал или ссылка на них; записывать в него игра не будет</source>
+        <translation>this is not a plain file but a device, a pipe or a link to one; the game will not write to it</translation>
+    </message>
+    <message>
+        <source>Ошибка при чтении данных. <byte value="xd"/>
+<byte value="xd"/>
+Описание ошибки: %1</source>
+        <translation>Error reading the data. <byte value="xd"/>
+<byte value="xd"/>
+What went wrong: %1</translation>
+    </message>
+    <message>
+        <source>это не обычный файл, а устройство, канал или ссылка на них</source>
+        <translation>this is not a plain file but a device, a pipe or a link to one</translation>
+    </message>
+    <message>
+        <source>файл больше %1 байт, файл настроек не бывает таким большим</source>
+        <translation>the file is larger than %1 bytes, and a settings file never is</translation>
+    </message>
+    <message>
+        <source>в файле нет раздела [settings]</source>
+        <translation>the file has no [settings] section</translation>
+    </message>
+    <message>
+        <source>Недостаточно памяти</source>
+        <translation>Out of memory</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить настройки в файл %1: %2</source>
+        <translation>Could not save the settings to the file %1: %2</translation>
+    </message>
+    <message>
+        <source>прежний файл, который не удалось прочитать при запуске, не удалось сохранить рядом под другим именем (%1); он не изменён</source>
+        <translation>the old file, which could not be read at start-up, could not be kept beside it under another name (%1); it is unchanged</translation>
+    </message>
+    <message>
+        <source>все имена от %1.bak до %1.bak9 заняты</source>
+        <translation>the names %1.bak to %1.bak9 are all taken</translation>
+    </message>
+    <message>
+        <source>в папке нельзя создать временный файл (%1), поэтому файл записывался на месте</source>
+        <translation>no temporary file can be made in the folder (%1), so the file was written in place</translation>
+    </message>
+    <message>
+        <source>%1, но прежнее содержимое не прочиталось (%2); файл не изменён</source>
+        <translation>%1, but the old contents could not be read (%2); the file is unchanged</translation>
+    </message>
+    <message>
+        <source>%1; %2, и %3</source>
+        <translation>%1; %2, and %3</translation>
+    </message>
+    <message>
+        <source>%1; прежний файл сохранён под именем %2</source>
+        <translation>%1; the old file is kept as %2</translation>
+    </message>
+</context>
+<context>
     <name>game</name>
     <message>
         <source>Гонка сохранена в файл %1</source>
@@ -403,6 +630,249 @@ If you answer yes, you go back to the set-up screen.</translation>
     <message>
         <source>Рисунок не попал в буфер обмена.</source>
         <translation>The picture did not reach the clipboard.</translation>
+    </message>
+</context>
+<context>
+    <name>records</name>
+    <message>
+        <source>Не удалось открыть запись гонки %1: %2.</source>
+        <translation>Could not open the race log %1: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось записать запись гонки в файл %1: %2</source>
+        <translation>Could not write the race log to the file %1: %2</translation>
+    </message>
+    <message>
+        <source>событие %1 эта версия игры не принимает: запись сделана другой версией или испорчена</source>
+        <translation>this version of the game does not take event %1: the log was made by another version or is damaged</translation>
+    </message>
+    <message>
+        <source>по правилам этой версии игры гонка кончилась бы иначе, чем записано</source>
+        <translation>by this version&apos;s rules the race would end otherwise than the log says</translation>
+    </message>
+    <message>
+        <source>такого файла нет</source>
+        <translation>there is no such file</translation>
+    </message>
+    <message>
+        <source>это папка, а не файл</source>
+        <translation>this is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>это не обычный файл</source>
+        <translation>this is not a plain file</translation>
+    </message>
+    <message>
+        <source>файл больше %1 байт</source>
+        <translation>the file is larger than %1 bytes</translation>
+    </message>
+    <message>
+        <source>файл не читается (%1)</source>
+        <translation>the file cannot be read (%1)</translation>
+    </message>
+    <message>
+        <source>кавычка посреди слова</source>
+        <translation>a quote inside a word</translation>
+    </message>
+    <message>
+        <source>неверная последовательность \x в тексте</source>
+        <translation>a wrong \x sequence in a text</translation>
+    </message>
+    <message>
+        <source>неизвестная последовательность в тексте</source>
+        <translation>an unknown sequence in a text</translation>
+    </message>
+    <message>
+        <source>текст без закрывающей кавычки</source>
+        <translation>a text without its closing quote</translation>
+    </message>
+    <message>
+        <source>после кавычки нет пробела</source>
+        <translation>no space after a quote</translation>
+    </message>
+    <message>
+        <source>слишком длинный текст</source>
+        <translation>a text too long</translation>
+    </message>
+    <message>
+        <source>не число: %1</source>
+        <translation>not a number: %1</translation>
+    </message>
+    <message>
+        <source>%1 вне допустимых пределов (%2..%3)</source>
+        <translation>%1 out of bounds (%2..%3)</translation>
+    </message>
+    <message>
+        <source>нужна пара чисел x,y: %1</source>
+        <translation>a pair of numbers x,y is wanted: %1</translation>
+    </message>
+    <message>
+        <source>неизвестное значение: %1 %2</source>
+        <translation>an unknown value: %1 %2</translation>
+    </message>
+    <message>
+        <source>ожидалось ключ=значение: %1</source>
+        <translation>key=value was expected: %1</translation>
+    </message>
+    <message>
+        <source>ключ повторяется: %1</source>
+        <translation>a key given twice: %1</translation>
+    </message>
+    <message>
+        <source>нет ключа %1</source>
+        <translation>no key %1</translation>
+    </message>
+    <message>
+        <source>лишний ключ в строке</source>
+        <translation>a key too many in the line</translation>
+    </message>
+    <message>
+        <source>неверное число слов в строке</source>
+        <translation>a wrong number of words in the line</translation>
+    </message>
+    <message>
+        <source>имя игрока не в кодировке UTF-8</source>
+        <translation>a player name not in UTF-8</translation>
+    </message>
+    <message>
+        <source>имя игрока, которое не вписать в поле имени</source>
+        <translation>a player name that no name box would take</translation>
+    </message>
+    <message>
+        <source>пустая строка</source>
+        <translation>an empty line</translation>
+    </message>
+    <message>
+        <source>код клавиши</source>
+        <translation>key code</translation>
+    </message>
+    <message>
+        <source>кто нажал клавишу: %1</source>
+        <translation>who pressed the key: %1</translation>
+    </message>
+    <message>
+        <source>узел</source>
+        <translation>node</translation>
+    </message>
+    <message>
+        <source>неизвестный таймер %1</source>
+        <translation>an unknown timer %1</translation>
+    </message>
+    <message>
+        <source>номер окна</source>
+        <translation>box number</translation>
+    </message>
+    <message>
+        <source>ответ</source>
+        <translation>answer</translation>
+    </message>
+    <message>
+        <source>оружие</source>
+        <translation>weapon</translation>
+    </message>
+    <message>
+        <source>неверный выбор оружия</source>
+        <translation>a wrong choice of weapon</translation>
+    </message>
+    <message>
+        <source>строка списка</source>
+        <translation>roster row</translation>
+    </message>
+    <message>
+        <source>команда</source>
+        <translation>command</translation>
+    </message>
+    <message>
+        <source>причина ошибки у команды, которая не копирует</source>
+        <translation>a failure reason for a command that does not copy</translation>
+    </message>
+    <message>
+        <source>неизвестное событие %1</source>
+        <translation>an unknown event %1</translation>
+    </message>
+    <message>
+        <source>запись обрывается: нет %1</source>
+        <translation>the log breaks off: no %1</translation>
+    </message>
+    <message>
+        <source>слишком длинная строка</source>
+        <translation>a line too long</translation>
+    </message>
+    <message>
+        <source>двоичные данные</source>
+        <translation>binary data</translation>
+    </message>
+    <message>
+        <source>ожидалась строка %1</source>
+        <translation>a line %1 was expected</translation>
+    </message>
+    <message>
+        <source>заголовка</source>
+        <translation>header</translation>
+    </message>
+    <message>
+        <source>это не запись гонки</source>
+        <translation>this is no race log</translation>
+    </message>
+    <message>
+        <source>запись другой версии игры (%1), эта версия читает версию %2</source>
+        <translation>a log of another version of the game (%1), this version reads version %2</translation>
+    </message>
+    <message>
+        <source>последний столбец</source>
+        <translation>last column</translation>
+    </message>
+    <message>
+        <source>последняя строка</source>
+        <translation>last row</translation>
+    </message>
+    <message>
+        <source>уровень</source>
+        <translation>level</translation>
+    </message>
+    <message>
+        <source>игроков</source>
+        <translation>players</translation>
+    </message>
+    <message>
+        <source>больше восьми игроков</source>
+        <translation>more than eight players</translation>
+    </message>
+    <message>
+        <source>нет имени игрока</source>
+        <translation>no player name</translation>
+    </message>
+    <message>
+        <source>игрок не на поле</source>
+        <translation>a player off the board</translation>
+    </message>
+    <message>
+        <source>меньше двух игроков</source>
+        <translation>fewer than two players</translation>
+    </message>
+    <message>
+        <source>игрок без места в расставленной гонке</source>
+        <translation>a player without a place in a race already placed</translation>
+    </message>
+    <message>
+        <source>событий</source>
+        <translation>events</translation>
+    </message>
+    <message>
+        <source>неверная сумма состояния в конце</source>
+        <translation>a wrong state&apos;s sum at the end</translation>
+    </message>
+    <message>
+        <source>лишние строки после конца</source>
+        <translation>lines left over after the end</translation>
+    </message>
+    <message>
+        <source>строка %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>Не удалось загрузить гонку из файла %1: в ней не осталось живых игроков.</source>
+        <translation>Could not load a race from the file %1: nobody is left alive in it.</translation>
     </message>
 </context>
 <context>
