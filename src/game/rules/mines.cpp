@@ -1,5 +1,6 @@
 #include "mines.h"
 
+#include "announcements.h"
 #include "markers.h"
 #include "weapons.h"
 
@@ -18,7 +19,7 @@ void layMine(Context& c, Point direction)
     backToMoving(c);
 }
 
-Task<> setOffMines(Context& c)
+Task<> setOffMines(Context& c, int mover)
 {
     Race& race = c.race;
     bool explosionShown = false;
@@ -36,8 +37,10 @@ Task<> setOffMines(Context& c)
                     explosionShown = true;
                 }
                 c.shown.statusLine = "Оглушительный взрыв! Игрок подбит!";
-                co_await c.ask(Icon::Exclamation,
-                               "БУМ!!!!     Игрок " + victim.name + " получил осколочное ранение!");
+                const Involved who = involving(mover, j, owner);
+                co_await announce(
+                    c, Icon::Exclamation,
+                    "БУМ!!!!     Игрок " + victim.name + " получил осколочное ранение!", who);
                 spent = k;
                 if (!victim.alive) {
                     continue; // the pig was quicker
@@ -45,7 +48,8 @@ Task<> setOffMines(Context& c)
                 victim.lives = static_cast<int16_t>(victim.lives - 5);
                 if (victim.lives < 1) {
                     c.shown.statusLine = "Игрок подорвался на мине!";
-                    co_await c.ask(Icon::Information, "... ранение оказалось смертельным...");
+                    co_await announce(c, Icon::Information, "... ранение оказалось смертельным...",
+                                      who);
                     if (victim.alive) {
                         victim.alive = false;
                         deadMarkWithCross(c, victim.position, kWhite);

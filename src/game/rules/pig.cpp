@@ -49,6 +49,7 @@ Task<> pigStep(Context& c)
     if (!race.onBoard(pig.node)) {
         race.pig.reset();
         c.shown.statusLine = "Свин сгинул! Игрок продолжает ход...";
+        noteStatus(c);
         c.stopTimer(Timer::PigTimeLimit);
         --race.racers[owner].pigs;
         race.armed = Weapon::None;
@@ -59,6 +60,7 @@ Task<> pigStep(Context& c)
     // Everybody next to the pig is hit, its owner and the current player included.
     const Point at = pig.node;
     std::string wounded, killed;
+    Involved hit = involving(owner);
     bool anyHit = false;
     bool currentKilled = false;
     for (int i = 0; i < race.playerCount(); ++i) {
@@ -75,6 +77,7 @@ Task<> pigStep(Context& c)
             c.stopTimer(Timer::PigStep);
         }
         r.lives = static_cast<int16_t>(r.lives - 4);
+        hit = hit.with(i);
         if (r.lives > 0) {
             wounded += r.name + "; ";
             continue;
@@ -88,13 +91,13 @@ Task<> pigStep(Context& c)
         deadMarkWithCross(c, r.position, c.shown.drawing.lastFill());
         killed += r.name + "; ";
         refreshRoster(c); // as before every kill's announcement
-        co_await announceKill(c, i);
+        co_await announceKill(c, i, owner);
         if (i == race.current) {
             // The next player takes over at once, without the pause between turns.
             race.weaponUsed = false;
             race.pig->exploding = true;
             c.startTimer(Timer::PigExplosion);
-            race.current = race.nextAlive(race.current).value_or(race.current);
+            handTurnOn(c);
             currentKilled = true;
         }
     }
@@ -107,8 +110,13 @@ Task<> pigStep(Context& c)
     race.pig->exploding = true;
     c.startTimer(Timer::PigExplosion);
     refreshRoster(c);
-    co_await c.ask(Icon::Information, std::string("Последствия нашествия свина:") + kBlankLine +
-                                          "Ранены: " + wounded + kCrLf + "Убиты: " + killed);
+    co_await announce(c, Icon::Information,
+                      std::string("Последствия нашествия свина:") + kBlankLine +
+                          "Ранены: " + wounded + kCrLf + "Убиты: " + killed,
+                      hit);
+    if (c.race.settings.notices && race.pig) {
+        c.shown.pigBlast = race.pig->node; // nobody waited on the box: its picture stays up
+    }
     race.pig.reset();
     race.armed = Weapon::None;
     --race.racers[owner].pigs;
@@ -121,6 +129,7 @@ Task<> pigStep(Context& c)
 void pigExplosionEnded(Context& c)
 {
     c.stopTimer(Timer::PigExplosion);
+    c.shown.pigBlast.reset();
     if (c.race.pig) {
         c.race.pig->exploding = false;
     }
@@ -133,6 +142,7 @@ void pigTimeLimit(Context& c)
         return;
     }
     c.shown.statusLine = "Время СВИНА вышло... Игрок продолжает ход...";
+    noteStatus(c);
     --race.racers[race.pig->owner].pigs;
     c.stopTimer(Timer::PigStep);
     race.pig.reset();
