@@ -204,12 +204,15 @@ bool Board::take(WeaponChosen e)
     return true;
 }
 
-bool Board::take(RosterRowChosen e)
+bool Board::take(RosterRowChosen& e)
 {
     if (closed()) {
         return false; // a click that arrives as the window goes
     }
     rules::selectRosterRow(context_, e.row);
+    // Logged as what it did: a row the roster does not have selects none, and the log's
+    // format knows only the rows there can be.
+    e.row = shown_.rosterSelection;
     return true;
 }
 

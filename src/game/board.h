@@ -75,7 +75,7 @@ class Board {
     bool take(TimerFired e);
     bool take(BoxAnswered e);
     bool take(WeaponChosen e);
-    bool take(RosterRowChosen e);
+    bool take(RosterRowChosen& e);
     bool take(WeaponWindowAsked);
     bool take(PreviewAsked);
     bool take(WeaponWindowClosed);
