@@ -172,13 +172,13 @@ void NewRaceDialog::build()
     rowsLabel_ = label(this, QStringLiteral("Количество строк:"), 360, 3360, 1575, 255);
     rowsLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     rows_ = new QLineEdit(QStringLiteral("19"), this);
-    rows_->setMaxLength(2);
+    rows_->setMaxLength(files::kSizeLength);
     rows_->setAccessibleName(rowsLabel_->text());
     placeTw(rows_, 2040, 3360, 495, 285);
     columnsLabel_ = label(this, QStringLiteral("Количество столбцов:"), 240, 3720, 1695, 255);
     columnsLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     columns_ = new QLineEdit(QStringLiteral("22"), this);
-    columns_->setMaxLength(2);
+    columns_->setMaxLength(files::kSizeLength);
     columns_->setAccessibleName(columnsLabel_->text());
     placeTw(columns_, 2040, 3720, 495, 285);
 
