@@ -487,6 +487,8 @@ TEST_F(PaceTest, AWonRaceWithNoticesShowsItsEndThenCloses)
         EXPECT_FALSE(board->handle(WeaponWindowAsked{}));
         EXPECT_FALSE(board->handle(TimerFired{Timer::Blink}));
         EXPECT_FALSE(board->canSave());
+        EXPECT_FALSE(board->weaponControlsEnabled());
+        EXPECT_FALSE(board->takesInput());
         EXPECT_EQ(race(), before);
         EXPECT_EQ(board->log().events.size(), logged);
         if (closeBox) {

@@ -59,6 +59,7 @@ Forever Context::endRace()
     shown.phase = BoardPhase::Over;
     stopEverything(*this);
     race.keyboard = Keyboard::Locked;
+    shown.weaponControlsEnabled = false;
     startTimer(Timer::RaceOver);
     return {};
 }
