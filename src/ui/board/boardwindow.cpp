@@ -463,7 +463,12 @@ void BoardWindow::sync()
         }
         for (size_t i = shownNotices_; i < s.notices.size(); ++i) {
             const game::Notice& n = s.notices[i];
-            notices_->addItem(QStringLiteral("Круг %1: ").arg(n.round) + displayText(n.text));
+            // The list is narrow: a blank line of a message is one line break there.
+            QString text = displayText(n.text);
+            while (text.contains(QStringLiteral("\n\n"))) {
+                text.replace(QStringLiteral("\n\n"), QStringLiteral("\n"));
+            }
+            notices_->addItem(QStringLiteral("Круг %1: ").arg(n.round) + text);
         }
         shownNotices_ = s.notices.size();
         notices_->scrollToBottom();
