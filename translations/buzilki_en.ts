@@ -874,6 +874,10 @@ If you answer yes, you go back to the set-up screen.</translation>
         <source>Не удалось загрузить гонку из файла %1: в ней не осталось живых игроков.</source>
         <translation>Could not load a race from the file %1: nobody is left alive in it.</translation>
     </message>
+    <message>
+        <source>темп</source>
+        <translation>pace</translation>
+    </message>
 </context>
 <context>
     <name>ui::AboutBox</name>
@@ -1035,6 +1039,18 @@ The game starts with its default settings. </translation>
         <source>Оружие игрока CTRL+W</source>
         <translation>Weapons CTRL+W</translation>
     </message>
+    <message>
+        <source>Сообщения гонки:</source>
+        <translation>The race&apos;s messages:</translation>
+    </message>
+    <message>
+        <source>Сообщения гонки</source>
+        <translation>The race&apos;s messages</translation>
+    </message>
+    <message>
+        <source>Круг %1: %2</source>
+        <translation>Round %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ui::Box</name>
@@ -1165,45 +1181,6 @@ without being wiped out yourself.</translation>
 5. The last one left alive wins.</translation>
     </message>
     <message>
-        <source>Настройки<byte value="xd"/>
-====================<byte value="xd"/>
-Количество игроков выбирается переключателями, имена вписываются в<byte value="xd"/>
-поля #1-#8. Если имя не вписано, игрок получит имя &quot;Игрок&quot; с номером.<byte value="xd"/>
-Размер поля (количество строк и столбцов) вводится в клетках.<byte value="xd"/>
-Флажок &quot;Поле на весь экран&quot; делает поле таким большим, как позволяет<byte value="xd"/>
-экран, и введенные размеры тогда не учитываются.<byte value="xd"/>
-Остальные флажки включают прикольные выражения, расстановку игроков<byte value="xd"/>
-вручную, систему наведения (тот самый красный квадрат), звук для<byte value="xd"/>
-победителя, дополнительные сообщения и магнитное поле.<byte value="xd"/>
-Флажки &quot;Компьютер&quot; #1-#8 отдают место игрока компьютеру: он сам<byte value="xd"/>
-думает, выбирает оружие и ходит. Можно играть одному против<byte value="xd"/>
-компьютеров или смотреть, как играют одни компьютеры; когда живых<byte value="xd"/>
-людей в гонке нет, сообщения закрываются сами, а ESC по-прежнему<byte value="xd"/>
-прекращает гонку.<byte value="xd"/>
-&quot;Масштаб поля&quot; рисует узлы в полтора или в два раза дальше друг от<byte value="xd"/>
-друга: поле крупнее, но клеток на экране помещается меньше.<byte value="xd"/>
-Кнопка &quot;Новая гонка!&quot; (или Enter) запускает гонку.</source>
-        <translation>Settings<byte value="xd"/>
-====================<byte value="xd"/>
-Choose how many play with the option buttons and type the names in<byte value="xd"/>
-the boxes #1-#8. A player whose box is left empty is called &quot;Игрок&quot;<byte value="xd"/>
-(Russian for &quot;Player&quot;) with his number.<byte value="xd"/>
-The size of the board (rows and columns) is typed in cells.<byte value="xd"/>
-&quot;Full-screen board&quot; makes the board as large as the screen allows,<byte value="xd"/>
-and the sizes typed are then not used.<byte value="xd"/>
-The other boxes turn on the funny phrases, placing the players by<byte value="xd"/>
-hand, the guidance system (that very red square), the sound for<byte value="xd"/>
-the winner, the extra messages and the magnetic field.<byte value="xd"/>
-The &quot;Computer&quot; boxes #1-#8 give a player&apos;s seat to the computer: it<byte value="xd"/>
-thinks, chooses its weapons and moves by itself. Play alone against<byte value="xd"/>
-computers, or watch computers play on their own; while no person is<byte value="xd"/>
-left alive in a race the messages close by themselves, and ESC<byte value="xd"/>
-still stops the race.<byte value="xd"/>
-&quot;Board scale&quot; draws the nodes one and a half or two times as far<byte value="xd"/>
-apart: the board is larger, but fewer cells fit on the screen.<byte value="xd"/>
-The &quot;New race!&quot; button (or Enter) starts the race.</translation>
-    </message>
-    <message>
         <source>Магнитное поле<byte value="xd"/>
 =============<byte value="xd"/>
 Магнитное поле - это прямоугольник посреди поля. Игрок, закончивший<byte value="xd"/>
@@ -1323,21 +1300,6 @@ as soon as somebody ends a move on it or next to it, and hits<byte value="xd"/>
 everybody who stands next to it, its owner too.</translation>
     </message>
     <message>
-        <source>Свин<byte value="xd"/>
------------------<byte value="xd"/>
-Отнимает жизней: 4<byte value="xd"/>
-Выпускается в любом направлении на две клетки от игрока и бегает<byte value="xd"/>
-сам по себе как попало. Взрывается рядом с любым игроком, даже с<byte value="xd"/>
-хозяином. За краем поля пропадает, а через 30 секунд уходит сам.</source>
-        <translation>Pig<byte value="xd"/>
------------------<byte value="xd"/>
-Lives taken: 4<byte value="xd"/>
-Let loose two cells away from the player in any direction, it runs<byte value="xd"/>
-about as it pleases. It explodes next to any player, its owner too.<byte value="xd"/>
-It is lost beyond the edge of the board, and leaves by itself after<byte value="xd"/>
-30 seconds.</translation>
-    </message>
-    <message>
         <source>Ракета<byte value="xd"/>
 ----------------<byte value="xd"/>
 Отнимает жизней: 2<byte value="xd"/>
@@ -1350,6 +1312,100 @@ Lives taken: 2<byte value="xd"/>
 Fired only on the diagonals (keys 1, 3, 7, 9), it flies up to 18<byte value="xd"/>
 cells. It explodes as soon as another player is next to it, and<byte value="xd"/>
 hits everybody around it except the one who fired it.</translation>
+    </message>
+    <message>
+        <source>Настройки<byte value="xd"/>
+====================<byte value="xd"/>
+Количество игроков выбирается переключателями, имена вписываются в<byte value="xd"/>
+поля #1-#8. Если имя не вписано, игрок получит имя &quot;Игрок&quot; с номером.<byte value="xd"/>
+Размер поля (количество строк и столбцов) вводится в клетках.<byte value="xd"/>
+Флажок &quot;Поле на весь экран&quot; делает поле таким большим, как позволяет<byte value="xd"/>
+экран, и введенные размеры тогда не учитываются.<byte value="xd"/>
+Остальные флажки включают прикольные выражения, расстановку игроков<byte value="xd"/>
+вручную, систему наведения (тот самый красный квадрат), звук для<byte value="xd"/>
+победителя, дополнительные сообщения и магнитное поле.<byte value="xd"/>
+Флажки &quot;Компьютер&quot; #1-#8 отдают место игрока компьютеру: он сам<byte value="xd"/>
+думает, выбирает оружие и ходит. Можно играть одному против<byte value="xd"/>
+компьютеров или смотреть, как играют одни компьютеры. Сообщение о<byte value="xd"/>
+ходе компьютера, которое касается только компьютеров, закрывается<byte value="xd"/>
+само через две секунды; когда живых людей в гонке нет, сами<byte value="xd"/>
+закрываются все сообщения, а ESC по-прежнему прекращает гонку.<byte value="xd"/>
+&quot;Масштаб поля&quot; рисует узлы в полтора или в два раза дальше друг от<byte value="xd"/>
+друга: поле крупнее, но клеток на экране помещается меньше.<byte value="xd"/>
+&quot;Темп игры&quot; - классический или быстрый (смотрите ниже).<byte value="xd"/>
+Все, что показывает окно новой гонки, вместе с настройками<byte value="xd"/>
+магнитного поля, запоминается до следующего запуска игры.<byte value="xd"/>
+Кнопка &quot;Новая гонка!&quot; (или Enter) запускает гонку.</source>
+        <translation>Settings<byte value="xd"/>
+====================<byte value="xd"/>
+Choose how many play with the option buttons and type the names in<byte value="xd"/>
+the boxes #1-#8. A player whose box is left empty is called &quot;Игрок&quot;<byte value="xd"/>
+(Russian for &quot;Player&quot;) with his number.<byte value="xd"/>
+The size of the board (rows and columns) is typed in cells.<byte value="xd"/>
+&quot;Full-screen board&quot; makes the board as large as the screen allows,<byte value="xd"/>
+and the sizes typed are then not used.<byte value="xd"/>
+The other boxes turn on the funny phrases, placing the players by<byte value="xd"/>
+hand, the guidance system (that very red square), the sound for<byte value="xd"/>
+the winner, the extra messages and the magnetic field.<byte value="xd"/>
+The &quot;Computer&quot; boxes #1-#8 give a player&apos;s seat to the computer: it<byte value="xd"/>
+thinks, chooses its weapons and moves by itself. Play alone against<byte value="xd"/>
+computers, or watch computers play on their own. A message about a<byte value="xd"/>
+computer&apos;s move that concerns only computers closes by itself after<byte value="xd"/>
+two seconds; while no person is left alive in a race all messages<byte value="xd"/>
+close by themselves, and ESC still stops the race.<byte value="xd"/>
+&quot;Board scale&quot; draws the nodes one and a half or two times as far<byte value="xd"/>
+apart: the board is larger, but fewer cells fit on the screen.<byte value="xd"/>
+&quot;Pace&quot; is classic or quick (see below).<byte value="xd"/>
+Everything the new-race window shows, the magnetic field&apos;s settings<byte value="xd"/>
+too, is remembered until the game is started again.<byte value="xd"/>
+The &quot;New race!&quot; button (or Enter) starts the race.</translation>
+    </message>
+    <message>
+        <source>Темп игры<byte value="xd"/>
+=========<byte value="xd"/>
+&quot;Классический&quot; - игра, как она была всегда: после каждого хода<byte value="xd"/>
+секунду ждем перехода хода, а о каждом попадании и выбывании<byte value="xd"/>
+сообщает окно, которое ждет OK.<byte value="xd"/>
+&quot;Быстрый&quot; - пауза между ходами и взрыв длятся 0,3 секунды,<byte value="xd"/>
+снаряды, ракеты и свин летают вдвое быстрее, компьютер делает<byte value="xd"/>
+действие за четверть секунды. Сообщения о попаданиях, выбываниях,<byte value="xd"/>
+промахах и победителе не ждут OK: они появляются в строке<byte value="xd"/>
+состояния и в списке &quot;Сообщения гонки&quot; под кнопкой оружия, с<byte value="xd"/>
+номером круга, новые внизу. Вопросы (ESC, выход из гонки) и отказы<byte value="xd"/>
+(нельзя выстрелить в себя, ракета летит только по диагонали)<byte value="xd"/>
+по-прежнему приходят в окне. Законченная гонка остается на экране<byte value="xd"/>
+две секунды, а потом снова появляется окно новой гонки.</source>
+        <translation>Pace<byte value="xd"/>
+====<byte value="xd"/>
+&quot;Classic&quot; is the game as it has always been: after every move you<byte value="xd"/>
+wait a second for the next turn, and every hit and elimination is<byte value="xd"/>
+told in a box that waits for an OK.<byte value="xd"/>
+&quot;Quick&quot;: the pause between moves and an explosion last 0.3 seconds,<byte value="xd"/>
+shells, rockets and the pig fly twice as fast, and a computer acts<byte value="xd"/>
+in a quarter of a second. The messages about hits, eliminations,<byte value="xd"/>
+misses and the winner wait for no OK: they come up in the status<byte value="xd"/>
+line and in the list &quot;The race&apos;s messages&quot; under the weapons<byte value="xd"/>
+button, with the round&apos;s number, the newest at the bottom.<byte value="xd"/>
+Questions (ESC, leaving the race) and refusals (you cannot shoot<byte value="xd"/>
+yourself, a rocket flies only on the diagonals) still come in a box.<byte value="xd"/>
+A finished race stays on the screen for two seconds, and then the<byte value="xd"/>
+new-race window comes back.</translation>
+    </message>
+    <message>
+        <source>Свин<byte value="xd"/>
+-----------------<byte value="xd"/>
+Отнимает жизней: 4<byte value="xd"/>
+Выпускается в любом направлении на две клетки от игрока и бегает<byte value="xd"/>
+сам по себе как попало. Взрывается рядом с любым игроком, даже с<byte value="xd"/>
+хозяином. За краем поля пропадает, а через 30 секунд (в быстром<byte value="xd"/>
+темпе - через 15) уходит сам.</source>
+        <translation>Pig<byte value="xd"/>
+-----------------<byte value="xd"/>
+Lives taken: 4<byte value="xd"/>
+Let loose two cells away from the player in any direction, it runs<byte value="xd"/>
+about as it pleases. It explodes next to any player, its owner too.<byte value="xd"/>
+It is lost beyond the edge of the board, and leaves by itself after<byte value="xd"/>
+30 seconds (15 at the quick pace).</translation>
     </message>
 </context>
 <context>

@@ -26,17 +26,38 @@ std::string fillPlaces(std::string_view pattern, const std::vector<std::string>&
     return out;
 }
 
+std::string joinLines(std::string_view text)
+{
+    std::string line;
+    bool gap = false;
+    for (const char ch : text) {
+        if (ch == '\r' || ch == '\n') {
+            gap = true;
+            continue;
+        }
+        if (gap && !line.empty() && line.back() != ' ') {
+            line += ' ';
+        }
+        gap = false;
+        line += ch;
+    }
+    return line;
+}
+
 std::string russian(const Text& text)
 {
+    std::string said;
     if (text.untranslated) {
-        return text.source;
+        said = text.source;
+    } else {
+        std::vector<std::string> args;
+        args.reserve(text.args.size());
+        for (const Text& a : text.args) {
+            args.push_back(russian(a));
+        }
+        said = fillPlaces(text.source, args, text.count);
     }
-    std::vector<std::string> args;
-    args.reserve(text.args.size());
-    for (const Text& a : text.args) {
-        args.push_back(russian(a));
-    }
-    return fillPlaces(text.source, args, text.count);
+    return text.oneLine ? joinLines(said) : said;
 }
 
 std::ostream& operator<<(std::ostream& out, const Text& text)

@@ -44,6 +44,7 @@ struct Text {
     std::vector<Text> args;    // %1, %2...
     std::optional<int> count;  // %n, which also chooses the plural form
     bool untranslated = false; // a name or a number, shown as it is
+    bool oneLine = false;      // its lines joined into one, as the status line shows them
 
     // source with its places filled by `args`.
     template <typename... Args> static Text of(const char* source, Args&&... args)
@@ -59,6 +60,12 @@ struct Text {
         Text t = of(source.text, std::forward<Args>(args)...);
         t.comment = source.comment;
         t.count = n;
+        return t;
+    }
+    // The text with its lines joined, in any language.
+    static Text onOneLine(Text t)
+    {
+        t.oneLine = true;
         return t;
     }
     static Text verbatim(std::string shown)
@@ -83,6 +90,9 @@ struct Text {
 // in is never read as a place; %n is `count`, when there is one.
 std::string fillPlaces(std::string_view pattern, const std::vector<std::string>& args,
                        std::optional<int> count = std::nullopt);
+
+// The lines of a message joined into one, a blank between two.
+std::string joinLines(std::string_view text);
 
 // The text as the game says it in Russian.
 std::string russian(const Text& text);

@@ -4,18 +4,55 @@
 
 namespace game::rules {
 
+bool Involved::person(const RaceSettings& settings) const
+{
+    for (int i = 0; i < settings.playerCount(); ++i) {
+        if ((players_ & (1u << i)) && !settings.isComputer(i)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+Task<> announce(Context& c, Icon icon, Text text, Involved who, Text title)
+{
+    if (c.race.settings.notices) {
+        addNotice(c, text);
+        co_return;
+    }
+    Box box{icon, std::move(text), Buttons::Ok, std::move(title)};
+    // In a race of people alone somebody is at the keyboard even when all have died at once.
+    box.closesByItself = c.computerTakesPart() && (!c.humanPlays() || !who.person(c.race.settings));
+    co_await c.boxes.ask(std::move(box));
+}
+
+void addNotice(Context& c, const Text& text)
+{
+    c.shown.statusLine = Text::onOneLine(text);
+    c.shown.notices.push_back({c.shown.round, text});
+}
+
+void noteStatus(Context& c)
+{
+    if (c.race.settings.notices && !c.shown.statusLine.empty()) {
+        c.shown.notices.push_back({c.shown.round, c.shown.statusLine});
+    }
+}
+
 void tellTaunt(Context& c, const std::string& name)
 {
     c.shown.statusLine = taunt(c.random.oneOfEight(), name);
 }
 
-Task<> announceKill(Context& c, int killed)
+Task<> announceKill(Context& c, int killed, int by)
 {
-    co_await c.ask(Icon::Exclamation,
-                   Text::of(QT_TRANSLATE_NOOP("game", "Внимание! Забит игрок %1!"),
-                            c.race.racers[killed].name));
+    const Involved who = involving(killed, by);
+    co_await announce(c, Icon::Exclamation,
+                      Text::of(QT_TRANSLATE_NOOP("game", "Внимание! Забит игрок %1!"),
+                               c.race.racers[killed].name),
+                      who);
     if (c.race.settings.phrases) {
-        co_await phraseBox(c, killed);
+        co_await phraseBox(c, killed, who);
     }
     if (c.race.aliveCount() != 1) {
         co_return;
@@ -28,10 +65,11 @@ Task<> announceKill(Context& c, int killed)
         winner);
 }
 
-Task<> phraseBox(Context& c, int player)
+Task<> phraseBox(Context& c, int player, Involved who)
 {
     const int roll = c.random.oneOfEight();
-    co_await c.ask(Icon::None, Text::of(kEliminationPhrases[roll - 1], c.race.racers[player].name));
+    co_await announce(c, Icon::None,
+                      Text::of(kEliminationPhrases[roll - 1], c.race.racers[player].name), who);
 }
 
 Task<> announceWinner(Context& c, Text statusLine, int winner)
@@ -40,8 +78,10 @@ Task<> announceWinner(Context& c, Text statusLine, int winner)
     if (c.race.settings.sound) {
         c.host.playWinSound();
     }
-    co_await c.ask(Icon::Exclamation, Text::of(QT_TRANSLATE_NOOP("game", "Выиграл игрок : %1"),
-                                               c.race.racers[winner].name));
+    co_await announce(
+        c, Icon::Exclamation,
+        Text::of(QT_TRANSLATE_NOOP("game", "Выиграл игрок : %1"), c.race.racers[winner].name),
+        involving(winner));
     co_await c.endRace(RaceEnd::Won);
 }
 

@@ -1,5 +1,6 @@
 #include "mines.h"
 
+#include "announcements.h"
 #include "markers.h"
 #include "weapons.h"
 
@@ -18,7 +19,7 @@ void layMine(Context& c, Point direction)
     backToMoving(c);
 }
 
-Task<> setOffMines(Context& c, int blow)
+Task<> setOffMines(Context& c, int mover, int blow)
 {
     Race& race = c.race;
     bool explosionShown = false;
@@ -37,10 +38,12 @@ Task<> setOffMines(Context& c, int blow)
                 }
                 c.shown.statusLine =
                     Text::of(QT_TRANSLATE_NOOP("game", "Оглушительный взрыв! Игрок подбит!"));
-                co_await c.ask(Icon::Exclamation,
-                               Text::of(QT_TRANSLATE_NOOP("game", "БУМ!!!!     Игрок %1 получил "
-                                                                  "осколочное ранение!"),
-                                        victim.name));
+                const Involved who = involving(mover, j, owner);
+                co_await announce(c, Icon::Exclamation,
+                                  Text::of(QT_TRANSLATE_NOOP("game", "БУМ!!!!     Игрок %1 получил "
+                                                                     "осколочное ранение!"),
+                                           victim.name),
+                                  who);
                 spent = k;
                 if (!victim.alive) {
                     continue; // the pig was quicker
@@ -50,9 +53,10 @@ Task<> setOffMines(Context& c, int blow)
                 if (victim.lives < 1) {
                     c.shown.statusLine =
                         Text::of(QT_TRANSLATE_NOOP("game", "Игрок подорвался на мине!"));
-                    co_await c.ask(Icon::Information,
-                                   Text::of(QT_TRANSLATE_NOOP(
-                                       "game", "... ранение оказалось смертельным...")));
+                    co_await announce(
+                        c, Icon::Information,
+                        Text::of(QT_TRANSLATE_NOOP("game", "... ранение оказалось смертельным...")),
+                        who);
                     if (victim.alive) {
                         c.tally.eliminated(race, j, Cause::Mine, owner, blow);
                         victim.alive = false;

@@ -14,9 +14,11 @@ Task<> endOfMove(Context& c, int mover)
     const int alive = race.aliveCount();
     if (alive == 0) {
         c.shown.statusLine = Text::of(QT_TRANSLATE_NOOP("game", "Все забили на игру..."));
-        co_await c.ask(Icon::Information,
-                       Text::of(QT_TRANSLATE_NOOP("game", "Игра окончена! Последний выживший: %1"),
-                                race.racers[mover].name));
+        co_await announce(
+            c, Icon::Information,
+            Text::of(QT_TRANSLATE_NOOP("game", "Игра окончена! Последний выживший: %1"),
+                     race.racers[mover].name),
+            involving(mover));
         co_await c.endRace(RaceEnd::NobodyLeft);
     }
     if (alive == 1) {
@@ -60,11 +62,12 @@ Task<> move(Context& c, int mover, Point key)
         p.alive = false;
         c.shown.statusLine =
             Text::of(QT_TRANSLATE_NOOP("game", "%1 сгинул самостоятельно!"), p.name);
-        co_await c.ask(
-            Icon::Information,
-            Text::of(QT_TRANSLATE_NOOP("game", "Внимание ! Игрок %1 врезался!."), p.name));
+        co_await announce(
+            c, Icon::Information,
+            Text::of(QT_TRANSLATE_NOOP("game", "Внимание ! Игрок %1 врезался!."), p.name),
+            involving(mover));
         if (race.settings.phrases) {
-            co_await phraseBox(c, mover);
+            co_await phraseBox(c, mover, involving(mover));
         }
         co_await endOfMove(c, mover);
         co_return;
@@ -76,7 +79,7 @@ Task<> move(Context& c, int mover, Point key)
     c.shown.drawing.add(Trail{p.position, target, playerColor(mover)});
     p.position = target;
 
-    co_await setOffMines(c, blow);
+    co_await setOffMines(c, mover, blow);
 
     // Ramming: the mover knocks out whoever lives on his new node, even when a mine has just
     // killed him.
@@ -88,7 +91,7 @@ Task<> move(Context& c, int mover, Point key)
             refreshRoster(c);
             c.shown.statusLine =
                 Text::of(QT_TRANSLATE_NOOP("game", "%1 был заб{ы/и}т..."), other.name);
-            co_await announceKill(c, j);
+            co_await announceKill(c, j, mover);
         }
     }
 
@@ -98,9 +101,7 @@ Task<> move(Context& c, int mover, Point key)
 void passTurn(Context& c)
 {
     Race& race = c.race;
-    const int from = race.current;
-    race.current = race.nextAlive(race.current).value_or(race.current);
-    c.tally.turnPassed(race, from, race.current);
+    handTurnOn(c);
     race.keyboard = Keyboard::Locked;
     race.weaponUsed = false;
     c.shown.weaponControlsEnabled = false;

@@ -1,5 +1,6 @@
 #include "placement.h"
 
+#include "announcements.h"
 #include "game/texts.h"
 #include "game/view.h"
 #include "markers.h"
@@ -10,20 +11,22 @@ namespace game::rules {
 Task<> announcePlacement(Context& c)
 {
     c.shown.turnLineVisible = false;
-    co_await c.ask(
-        Icon::Information,
+    co_await announce(
+        c, Icon::Information,
         Text::counted(QT_TRANSLATE_N_NOOP("game", "Сейчас вам потребуется расставить %n игроков. "
                                                   "Используйте для этого правую часть "
                                                   "клавиатуры (стрелки - движение, "
                                                   "Enter-готово). Убедитесь, что NumLock "
                                                   "включен."),
-                      c.race.playerCount()));
+                      c.race.playerCount()),
+        Involved::everyone());
     c.shown.placementMarkerShown = true;
     c.race.keyboard = Keyboard::Free;
-    co_await c.ask(Icon::Information,
-                   Text::of(QT_TRANSLATE_NOOP("game", "Сейчас вам потребуется выбрать позицию "
-                                                      "игрока: %1"),
-                            c.race.currentRacer().name));
+    co_await announce(c, Icon::Information,
+                      Text::of(QT_TRANSLATE_NOOP("game", "Сейчас вам потребуется выбрать позицию "
+                                                         "игрока: %1"),
+                               c.race.currentRacer().name),
+                      Involved::everyone());
     c.shown.placementAnnounced = true;
     c.shown.view.caption = placementCaption(c.race);
 }
@@ -60,7 +63,9 @@ Task<> fixPlacement(Context& c)
     race.currentRacer().position = node;
 
     if (race.current == race.playerCount() - 1) {
-        co_await c.ask(Icon::None, Text::of(QT_TRANSLATE_NOOP("game", "Игроки расставлены.")));
+        // The race begins: that concerns everybody.
+        co_await announce(c, Icon::None, Text::of(QT_TRANSLATE_NOOP("game", "Игроки расставлены.")),
+                          Involved::everyone());
         race.keyboard = Keyboard::Locked;
         race.placing = false;
         c.shown.placementMarkerShown = false;
@@ -71,11 +76,14 @@ Task<> fixPlacement(Context& c)
 
     drawMarker(c, race.current);
     const std::string previous = race.currentRacer().name;
+    const Involved who = involving(race.current, race.current + 1);
     ++race.current;
-    co_await c.ask(Icon::Information,
-                   Text::of(QT_TRANSLATE_NOOP("game", "Позиция игрока %1 определена.\r\n\r\nСейчас "
-                                                      "надо будет выбрать позицию игрока: %2"),
-                            previous, race.currentRacer().name));
+    co_await announce(
+        c, Icon::Information,
+        Text::of(QT_TRANSLATE_NOOP("game", "Позиция игрока %1 определена.\r\n\r\nСейчас "
+                                           "надо будет выбрать позицию игрока: %2"),
+                 previous, race.currentRacer().name),
+        who);
     c.shown.view.caption = placementCaption(race); // once the box is answered
 }
 

@@ -32,6 +32,7 @@ void beginRacing(Context& c)
         drawMarker(c, i);
     }
     c.startTimer(Timer::Blink);
+    noteStatus(c); // the taunt about the first to move
     refreshRoster(c);
     showMoveFrame(c, race.current);
     race.keyboard = Keyboard::Free;
@@ -81,7 +82,7 @@ Task<> cancelKey(Context& c)
                            Buttons::YesNo);
         race.keyboard = Keyboard::Free;
         if (a == Answer::Yes) {
-            co_await c.endRace(RaceEnd::Abandoned);
+            co_await c.abandonRace();
         }
         co_return;
     }
@@ -156,13 +157,13 @@ Task<> handleKey(Context& c, int code)
             Disc{race.racers[p].position, DiscSize::Marker, playerColor(p), kWhite});
         c.shown.whitePhaseShown = true;
         if (race.aliveCount() == 0) {
-            co_await c.ask(Icon::None, Text::of(QT_TRANSLATE_NOOP("game", "Все игроки сдохли!")));
+            co_await announce(c, Icon::None,
+                              Text::of(QT_TRANSLATE_NOOP("game", "Все игроки сдохли!")),
+                              involving(p));
             co_await c.endRace(RaceEnd::NobodyLeft);
         }
         if (!race.currentRacer().alive) {
-            const int from = race.current;
-            race.current = race.nextAlive(race.current).value_or(race.current);
-            c.tally.turnPassed(race, from, race.current);
+            handTurnOn(c);
         }
         race.currentRacer().moved = true;
         co_await move(c, race.current, key);
@@ -209,6 +210,7 @@ void beginTurn(Context& c)
     c.shown.turnLine = Text::of(QT_TRANSLATE_NOOP("game", "Ходит игрок : %1"), r.name);
     refreshPanel(c);
     tellTaunt(c, r.name);
+    noteStatus(c);
     c.race.keyboard = Keyboard::Free;
     showMoveFrame(c, c.race.current);
     c.startTimer(Timer::Blink);
@@ -228,11 +230,12 @@ Task<> watchdogTick(Context& c)
     c.stopTimer(Timer::Watchdog);
     c.race.keyboard = Keyboard::Free;
     c.shown.lockedTicks = 0;
-    co_await c.ask(Icon::Information,
-                   Text::of(QT_TRANSLATE_NOOP("game", "Было обнаружено, что в течение минуты "
-                                                      "клавиатура была заблокирована. Сейчас игра "
-                                                      "может быть успешно продолжена.")),
-                   Buttons::Ok, Text::of(QT_TRANSLATE_NOOP("game", "Системная защита")));
+    co_await announce(
+        c, Icon::Information,
+        Text::of(QT_TRANSLATE_NOOP("game", "Было обнаружено, что в течение минуты "
+                                           "клавиатура была заблокирована. Сейчас игра "
+                                           "может быть успешно продолжена.")),
+        Involved::everyone(), Text::of(QT_TRANSLATE_NOOP("game", "Системная защита")));
 }
 
 } // namespace game::rules

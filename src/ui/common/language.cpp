@@ -84,7 +84,9 @@ std::optional<Language> languageOfCode(const QString& code)
     return std::nullopt;
 }
 
-QString shownText(const game::Text& text)
+namespace {
+
+QString filled(const game::Text& text)
 {
     if (text.untranslated) {
         return QString::fromStdString(text.source);
@@ -102,6 +104,14 @@ QString shownText(const game::Text& text)
     }
     // %n is filled already, by the translation.
     return QString::fromStdString(game::fillPlaces(pattern.toStdString(), args));
+}
+
+} // namespace
+
+QString shownText(const game::Text& text)
+{
+    const QString shown = filled(text);
+    return text.oneLine ? QString::fromStdString(game::joinLines(shown.toStdString())) : shown;
 }
 
 QString gameText(const char* source)
