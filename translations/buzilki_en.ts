@@ -1447,6 +1447,253 @@ It is lost beyond the edge of the board, and leaves by itself after<byte value="
     </message>
 </context>
 <context>
+    <name>ui::NewRaceDialog</name>
+    <message>
+        <source>Бузилки™</source>
+        <translation>Buzilki™</translation>
+    </message>
+    <message>
+        <source>Сшибайка</source>
+        <translation>Knockout</translation>
+    </message>
+    <message>
+        <source>Выпуск</source>
+        <translation>Release</translation>
+    </message>
+    <message>
+        <source>Билд %1</source>
+        <translation>Build %1</translation>
+    </message>
+    <message>
+        <source>Выпуск: %1</source>
+        <translation>Released: %1</translation>
+    </message>
+    <message>
+        <source>Выберите количество игроков и их имена:</source>
+        <translation>Choose how many play, and their names:</translation>
+    </message>
+    <message>
+        <source>2 игрока</source>
+        <translation>2 players</translation>
+    </message>
+    <message>
+        <source>3 игрока</source>
+        <translation>3 players</translation>
+    </message>
+    <message>
+        <source>4 игрока</source>
+        <translation>4 players</translation>
+    </message>
+    <message>
+        <source>5 игроков</source>
+        <translation>5 players</translation>
+    </message>
+    <message>
+        <source>6 игроков</source>
+        <translation>6 players</translation>
+    </message>
+    <message>
+        <source>7 игроков</source>
+        <translation>7 players</translation>
+    </message>
+    <message>
+        <source>8 игроков</source>
+        <translation>8 players</translation>
+    </message>
+    <message>
+        <source>Имя игрока %1</source>
+        <translation>Name of player %1</translation>
+    </message>
+    <message>
+        <source>Компьютер:</source>
+        <translation>Computer:</translation>
+    </message>
+    <message>
+        <source>Компьютер %1</source>
+        <translation>Computer %1</translation>
+    </message>
+    <message>
+        <source>За игрока #%1 играет компьютер</source>
+        <translation>The computer plays player #%1</translation>
+    </message>
+    <message>
+        <source>Уровень компьютера:</source>
+        <translation>Computer&apos;s level:</translation>
+    </message>
+    <message>
+        <source>Новичок</source>
+        <translation>Beginner</translation>
+    </message>
+    <message>
+        <source>Любитель</source>
+        <translation>Amateur</translation>
+    </message>
+    <message>
+        <source>Мастер</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>Уровень компьютера</source>
+        <translation>Computer&apos;s level</translation>
+    </message>
+    <message>
+        <source>Как хорошо играют все места компьютера</source>
+        <translation>How well every seat of the computer plays</translation>
+    </message>
+    <message>
+        <source>Темп игры:</source>
+        <translation>Pace:</translation>
+    </message>
+    <message>
+        <source>Классический</source>
+        <translation>Classic</translation>
+    </message>
+    <message>
+        <source>Быстрый</source>
+        <translation>Quick</translation>
+    </message>
+    <message>
+        <source>Темп игры</source>
+        <translation>Pace</translation>
+    </message>
+    <message>
+        <source>Быстрый темп: короткие паузы, снаряды и свин вдвое быстрее, сообщения идут в список гонки и не ждут ответа</source>
+        <translation>The quick pace: short pauses, shells and the pig twice as fast, and the messages go to the race&apos;s list and wait for no answer</translation>
+    </message>
+    <message>
+        <source>Параметры карты:</source>
+        <translation>The board:</translation>
+    </message>
+    <message>
+        <source>Количество строк:</source>
+        <translation>Rows:</translation>
+    </message>
+    <message>
+        <source>Количество столбцов:</source>
+        <translation>Columns:</translation>
+    </message>
+    <message>
+        <source>Поле на весь экран</source>
+        <translation>Full-screen board</translation>
+    </message>
+    <message>
+        <source>Увеличивает поля на весь экран</source>
+        <translation>Makes the board as large as the screen</translation>
+    </message>
+    <message>
+        <source>Масштаб поля:</source>
+        <translation>Board scale:</translation>
+    </message>
+    <message>
+        <source>Масштаб поля</source>
+        <translation>Board scale</translation>
+    </message>
+    <message>
+        <source>Во сколько раз крупнее рисуется поле</source>
+        <translation>How many times larger the board is drawn</translation>
+    </message>
+    <message>
+        <source>Параметры игры:</source>
+        <translation>The game:</translation>
+    </message>
+    <message>
+        <source>Включить прикольные выражения</source>
+        <translation>Funny phrases</translation>
+    </message>
+    <message>
+        <source>Показывает прикольные выражения при выбывании игрока</source>
+        <translation>Shows a funny phrase when a player is knocked out</translation>
+    </message>
+    <message>
+        <source>Расставить игроков вручную </source>
+        <translation>Place the players by hand</translation>
+    </message>
+    <message>
+        <source>Расставляет игроков на карте вручную</source>
+        <translation>The players choose where on the board they start</translation>
+    </message>
+    <message>
+        <source>Включить систему наведения</source>
+        <translation>Guidance system</translation>
+    </message>
+    <message>
+        <source>(Рекомендуется) Выводит окрестность хода игрока, облегчает жизнь игрокам.</source>
+        <translation>(Recommended) Shows the nodes a player&apos;s move can end on: an easier life for the players.</translation>
+    </message>
+    <message>
+        <source>Включить звук</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>Проигрывание tada.wav (в текущей директории) победившему игроку</source>
+        <translation>Plays tada.wav (in the current folder) for the winner</translation>
+    </message>
+    <message>
+        <source>Выводить дополнительные сообщения</source>
+        <translation>Extra messages</translation>
+    </message>
+    <message>
+        <source>Вывод дополнительных сообщений и подтверждений.</source>
+        <translation>Extra messages and confirmations.</translation>
+    </message>
+    <message>
+        <source>Включить магнитное поле</source>
+        <translation>Magnetic field</translation>
+    </message>
+    <message>
+        <source>Делает игру прикольнее. Что это такое, читайте в справке</source>
+        <translation>Makes the game more fun. What it is, the help tells</translation>
+    </message>
+    <message>
+        <source>Дополнительно</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>Просмотреть запись...</source>
+        <translation>Watch a replay...</translation>
+    </message>
+    <message>
+        <source>Посмотреть записанную гонку</source>
+        <translation>Watch a recorded race</translation>
+    </message>
+    <message>
+        <source>Перед запуском игры убедитесь, что режим NumLock включен. Читайте справку!</source>
+        <translation>Make sure NumLock is on before the game starts. Read the help!</translation>
+    </message>
+    <message>
+        <source>Новая гонка!</source>
+        <translation>New race!</translation>
+    </message>
+    <message>
+        <source>Запуск новой гонки с выбранными параметрами</source>
+        <translation>Starts a new race with the settings chosen</translation>
+    </message>
+    <message>
+        <source>Загрузить гонку...</source>
+        <translation>Load race...</translation>
+    </message>
+    <message>
+        <source>Загрузить сохраненную гонку</source>
+        <translation>Loads a saved race</translation>
+    </message>
+    <message>
+        <source>?  Помощь</source>
+        <translation>?  Help</translation>
+    </message>
+    <message>
+        <source>Открывает помощь</source>
+        <translation>Opens the help</translation>
+    </message>
+    <message>
+        <source>X  Выход</source>
+        <translation>X  Quit</translation>
+    </message>
+    <message>
+        <source>Покинуть игру</source>
+        <translation>Leaves the game</translation>
+    </message>
+</context>
+<context>
     <name>ui::ReplayWindow</name>
     <message>
         <source>Поле записи</source>

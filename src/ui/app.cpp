@@ -167,6 +167,9 @@ NewRaceDialog* App::ensureDialog()
     connect(d, &NewRaceDialog::exitRequested, this, &App::exitSequence);
     connect(d, &NewRaceDialog::loadRequested, this, [this] { openSaveLoad(dialog_.get(), false); });
     connect(d, &NewRaceDialog::replayRequested, this, [this] { results_->chooseReplay(nullptr); });
+    // At once in the dialog and in every window opened after it; Qt's own texts follow.
+    connect(d, &NewRaceDialog::languageChosen, this,
+            [](Language language) { setLanguage(language); });
 
     d->setCursor(Qt::WaitCursor);
     files::Settings controls = d->settings();
