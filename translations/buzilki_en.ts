@@ -633,6 +633,45 @@ If you answer yes, you go back to the set-up screen.</translation>
     </message>
 </context>
 <context>
+    <name>package</name>
+    <message>
+        <source>Бузилки</source>
+        <translation>Buzilki</translation>
+    </message>
+    <message>
+        <source>Гонки по клеточкам</source>
+        <translation>Grid racing game</translation>
+    </message>
+    <message>
+        <source>Гонки по клеточкам для 2–8 игроков за одной клавиатурой: базука, мины, ракеты и боевой свин</source>
+        <translation>Hot-seat racing on a grid for 2 to 8 players, with bazookas, mines, rockets and a battle pig</translation>
+    </message>
+    <message>
+        <source>гонки;сшибайка;клеточки;бузилки;</source>
+        <translation>race;racing;grid;hot-seat;buzilki;</translation>
+    </message>
+    <message>
+        <source>Гонки по клеточкам для 2–8 игроков за одной клавиатурой</source>
+        <translation>Hot-seat racing on a grid for 2 to 8 players</translation>
+    </message>
+    <message>
+        <source>гонки</source>
+        <translation>race</translation>
+    </message>
+    <message>
+        <source>клеточки</source>
+        <translation>grid</translation>
+    </message>
+    <message>
+        <source>Бузилки — гонки по клеточкам для 2–8 игроков за одной клавиатурой и одним окном. Поле — сетка узлов, каждый игрок — точка со скоростью: в свой ход игрок нажимает клавишу цифровой клавиатуры, она меняет его скорость на одну клетку в своём направлении, и игрок перемещается на новую скорость.</source>
+        <translation>Buzilki is a racing game for 2 to 8 players who share one keyboard and one window. The board is a grid of nodes and every player is a point with a velocity: on his turn a player presses a key of the numeric keypad, which changes his velocity by one cell in the key&apos;s direction, and moves by the new velocity.</translation>
+    </message>
+    <message>
+        <source>Кто вылетел за поле, выбывает; кто попал на другого игрока, выбивает его. Побеждает последний оставшийся. В гонке есть базука, мины, ракеты и боевой свин, по желанию включается магнитное поле. Интерфейс на русском и английском языках.</source>
+        <translation>Whoever leaves the board is out, whoever lands on another player knocks him out, and the last player alive wins. Bazookas, mines, rockets and a battle pig join the race, and a magnetic field can be switched on. The game speaks Russian and English.</translation>
+    </message>
+</context>
+<context>
     <name>records</name>
     <message>
         <source>Не удалось открыть запись гонки %1: %2.</source>
