@@ -1,5 +1,4 @@
 #include "ui/app.h"
-#include "ui/common/language.h"
 #include "ui/program.h"
 
 #include <QApplication>
@@ -44,22 +43,6 @@ std::optional<uint32_t> fixedSeed(int argc, char** argv)
     return static_cast<uint32_t>(value);
 }
 
-// --lang ru|en: the language of this run, whatever the settings file says.
-std::optional<ui::Language> languageOfThisRun(int argc, char** argv)
-{
-    std::optional<ui::Language> language;
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--lang") == 0) {
-            language = ui::languageOfCode(QString::fromLocal8Bit(argv[i + 1]));
-            if (!language) {
-                std::fprintf(stderr, "buzilki: ignoring the language \"%s\": ru or en\n",
-                             argv[i + 1]);
-            }
-        }
-    }
-    return language;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -82,8 +65,13 @@ int main(int argc, char** argv)
     game::Random random = seed ? game::Random(*seed) : game::Random();
 
     ui::App game(random);
-    if (const std::optional<ui::Language> language = languageOfThisRun(argc, argv)) {
+    QString refused;
+    if (const std::optional<ui::Language> language =
+            ui::languageOfThisRun(QApplication::arguments(), &refused)) {
         game.speakThisRun(*language);
+    } else if (!refused.isEmpty()) {
+        std::fprintf(stderr, "buzilki: ignoring the language \"%s\": ru or en\n",
+                     qPrintable(refused));
     }
     QObject::connect(&game, &ui::App::finished, &app, [] { QApplication::exit(0); });
     game.start();

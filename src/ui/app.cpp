@@ -137,7 +137,9 @@ void App::start()
     fileLanguage_ = read.language;
     startLanguage_ =
         languageOfThisRun_.value_or(languageOfCode(fileLanguage_).value_or(Language::Russian));
-    if (startLanguage_ != Language::Russian) {
+    // Qt's own Russian waits for the splash to be on screen (installQtTranslations), unless
+    // another language was spoken before.
+    if (startLanguage_ != language()) {
         setLanguage(startLanguage_);
     }
     splash_ = new SplashWindow();

@@ -24,6 +24,23 @@ void configureApplication()
     QApplication::setFont(uiFont(8.25));
 }
 
+std::optional<Language> languageOfThisRun(const QStringList& arguments, QString* refused)
+{
+    std::optional<Language> language;
+    for (qsizetype i = 1; i + 1 < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1String("--lang")) {
+            language = languageOfCode(arguments[i + 1]);
+            if (!language && refused) {
+                *refused = arguments[i + 1];
+            }
+        }
+    }
+    if (language && refused) {
+        refused->clear();
+    }
+    return language;
+}
+
 void installQtTranslations()
 {
     if (language() == Language::Russian) {

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "common/language.h"
+
+#include <QStringList>
+
+#include <optional>
 #include <thread>
 
 namespace ui {
@@ -13,6 +18,10 @@ std::jthread loadFontConfiguration();
 // What the program sets up once its QApplication exists, before any window: its name, and the
 // style and font the layouts were made for.
 void configureApplication();
+
+// --lang ru|en: the language of this run, whatever the settings file says; the last one given
+// counts. A language the game does not speak is ignored, and put in `refused`.
+std::optional<Language> languageOfThisRun(const QStringList& arguments, QString* refused);
 
 // Qt's own texts (its file dialog, its boxes' buttons) in Russian, when the program speaks
 // Russian. Needed by no window of the start-up: the program installs them once its first

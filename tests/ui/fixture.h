@@ -1,6 +1,7 @@
 #pragma once
 
 #include "boxes.h"
+#include "language.h"
 #include "game/palette.h"
 #include "game/race.h"
 #include "ui/app.h"
@@ -159,12 +160,19 @@ class ProgramTest : public ::testing::Test {
         flushDeletes();
         EXPECT_EQ(boxes_.deepestLoop(), 0) << "the program ran an event loop of its own";
         QDir::setCurrent(previous_);
+        if (ui::language() != ui::Language::Russian) {
+            ui::setLanguage(ui::Language::Russian); // the next test starts as the program does
+        }
     }
 
-    // Starts the program; the splash is closed at once unless asked to stay.
+    // Starts the program in the tests' language; the splash is closed at once unless asked to
+    // stay.
     ui::App& start(bool closeSplash = true)
     {
         program_ = std::make_unique<ui::App>(random_);
+        if (testLanguage() != ui::Language::Russian) {
+            program_->speakThisRun(testLanguage());
+        }
         program_->start();
         if (closeSplash) {
             program_->splash()->finish();
