@@ -529,11 +529,11 @@ If you answer yes, you go back to the set-up screen.</translation>
     </message>
     <message>
         <source>%1 забивает на всех!</source>
-        <translation>%1 couldn&apos;t care less about anyone!</translation>
+        <translation>%1 couldn&apos;t care less!</translation>
     </message>
     <message>
         <source>%1 пошел мочить(ся)</source>
-        <translation>%1 is off to whack (his own) butt</translation>
+        <translation>%1 is off to kill (time)</translation>
     </message>
     <message>
         <source>%1, забей свина!</source>
@@ -541,11 +541,11 @@ If you answer yes, you go back to the set-up screen.</translation>
     </message>
     <message>
         <source>Идет %1! Берегись!</source>
-        <translation>Here comes %1! Look out!</translation>
+        <translation>Here comes %1! Duck!</translation>
     </message>
     <message>
         <source>Куда прешь, %1?</source>
-        <translation>Where d&apos;you think you&apos;re going, %1?</translation>
+        <translation>Going somewhere, %1?</translation>
     </message>
     <message>
         <source>%1, передай следующему чман!</source>
@@ -553,7 +553,7 @@ If you answer yes, you go back to the set-up screen.</translation>
     </message>
     <message>
         <source>Осторожно! %1 бросает горшки!</source>
-        <translation>Careful! %1 is throwing pots!</translation>
+        <translation>Look out! %1 throws pots!</translation>
     </message>
     <message>
         <source>Хрымзич рядом....</source>
@@ -1080,11 +1080,11 @@ The game starts with its default settings. </translation>
     </message>
     <message>
         <source>Сообщения гонки:</source>
-        <translation>The race&apos;s messages:</translation>
+        <translation>Race messages:</translation>
     </message>
     <message>
         <source>Сообщения гонки</source>
-        <translation>The race&apos;s messages</translation>
+        <translation>Race messages</translation>
     </message>
     <message>
         <source>Круг %1: %2</source>
@@ -1423,7 +1423,7 @@ told in a box that waits for an OK.<byte value="xd"/>
 shells, rockets and the pig fly twice as fast, and a computer acts<byte value="xd"/>
 in a quarter of a second. The messages about hits, eliminations,<byte value="xd"/>
 misses and the winner wait for no OK: they come up in the status<byte value="xd"/>
-line and in the list &quot;The race&apos;s messages&quot; under the weapons<byte value="xd"/>
+line and in the list &quot;Race messages&quot; under the weapons<byte value="xd"/>
 button, with the round&apos;s number, the newest at the bottom.<byte value="xd"/>
 Questions (ESC, leaving the race) and refusals (you cannot shoot<byte value="xd"/>
 yourself, a rocket flies only on the diagonals) still come in a box.<byte value="xd"/>
@@ -1792,11 +1792,11 @@ It is lost beyond the edge of the board, and leaves by itself after<byte value="
     </message>
     <message>
         <source>Сообщения гонки:</source>
-        <translation>The race&apos;s messages:</translation>
+        <translation>Race messages:</translation>
     </message>
     <message>
         <source>Сообщения гонки</source>
-        <translation>The race&apos;s messages</translation>
+        <translation>Race messages</translation>
     </message>
     <message>
         <source>Событие %1</source>

@@ -130,6 +130,10 @@ QStringList russianIn(QWidget* window, const QStringList& names)
     auto look = [&](const QObject* where, QString text) {
         for (const QString& name : names) {
             text.remove(name);
+            // A name cut short where its field is narrow.
+            for (qsizetype k = name.size() - 1; k > 0; --k) {
+                text.remove(name.left(k) + QChar(0x2026));
+            }
         }
         if (text.contains(cyrillic())) {
             out << QStringLiteral("%1: %2").arg(QLatin1String(where->metaObject()->className()),
@@ -154,8 +158,8 @@ QStringList russianIn(QWidget* window, const QStringList& names)
             continue;
         }
         // The language's own choice names each language in its own.
-        if (w->accessibleName() == QLatin1String("Язык / Language") ||
-            w->property("text").toString() == QLatin1String("Язык / Language:")) {
+        if (w->accessibleName() == QStringLiteral("Язык / Language") ||
+            w->property("text").toString() == QStringLiteral("Язык / Language:")) {
             continue;
         }
         look(w, w->toolTip());

@@ -129,8 +129,8 @@ void NewRaceDialog::build()
     // Right of the logo, not on it.
     label(this, QStringLiteral("Krelvox(R)"), 1395, 0, 1575, 255, 9.75, true);
     // A little lower and taller than measured for the old font: its top clear of the line
-    // above, the tail of its "у" inside its place.
-    text(QT_TR_NOOP("Бузилки™"), 1680, 165, 2415, 525, 24, true);
+    // above (the English title's ascenders too), the tail of its "у" inside its place.
+    text(QT_TR_NOOP("Бузилки™"), 1680, 180, 2415, 525, 24, true);
     text(QT_TR_NOOP("Сшибайка"), 2760, 600, 2295, 495, 18, true);
     auto* release = label(this, QStringLiteral("RC 3"), 1560, 720, 735, 255, 12, true);
     setColors(release, blue, std::nullopt);
