@@ -1110,7 +1110,7 @@ The game starts with its default settings. </translation>
     </message>
     <message>
         <source>Настройка параметров Магнитного поля.</source>
-        <translation>Setting up the Magnetic field.</translation>
+        <translation>Settings of the magnetic field.</translation>
     </message>
     <message>
         <source>Размеры</source>
@@ -1423,8 +1423,8 @@ told in a box that waits for an OK.<byte value="xd"/>
 shells, rockets and the pig fly twice as fast, and a computer acts<byte value="xd"/>
 in a quarter of a second. The messages about hits, eliminations,<byte value="xd"/>
 misses and the winner wait for no OK: they come up in the status<byte value="xd"/>
-line and in the list &quot;Race messages&quot; under the weapons<byte value="xd"/>
-button, with the round&apos;s number, the newest at the bottom.<byte value="xd"/>
+line and in the list &quot;Race messages&quot; under the weapons button, with<byte value="xd"/>
+the round&apos;s number, the newest at the bottom.<byte value="xd"/>
 Questions (ESC, leaving the race) and refusals (you cannot shoot<byte value="xd"/>
 yourself, a rocket flies only on the diagonals) still come in a box.<byte value="xd"/>
 A finished race stays on the screen for two seconds, and then the<byte value="xd"/>
