@@ -389,7 +389,7 @@ Killed: %2</translation>
     </message>
     <message>
         <source>Сейчас вам потребуется выбрать позицию игрока: %1</source>
-        <translation>Now choose where this player starts: %1</translation>
+        <translation>Now choose where %1 starts.</translation>
     </message>
     <message>
         <source>Однако, за границу нельзя вылезать!</source>
@@ -409,7 +409,7 @@ Killed: %2</translation>
 Сейчас надо будет выбрать позицию игрока: %2</source>
         <translation>%1&apos;s start is fixed.<byte value="xd"/>
 <byte value="xd"/>
-Now choose where this player starts: %2</translation>
+Now choose where %2 starts.</translation>
     </message>
     <message>
         <source>Промах! Игрок продолжает ход...</source>
@@ -625,7 +625,7 @@ If you answer yes, you go back to the set-up screen.</translation>
     </message>
     <message>
         <source>Буфер обмена недоступен.</source>
-        <translation>The clipboard is not there.</translation>
+        <translation>The clipboard is not available.</translation>
     </message>
     <message>
         <source>Рисунок не попал в буфер обмена.</source>
