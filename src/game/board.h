@@ -83,6 +83,7 @@ class Board {
     bool take(CommandGiven& e);
     bool take(ComputerChose e);
     bool take(const RaceSaved& e);
+    bool take(PresenceChanged e);
 
     // The key a click on that node stands for, when a key would be taken.
     std::optional<int> keyForNode(Point node) const;

@@ -72,7 +72,7 @@ void refreshPanel(Context& c)
 bool Context::computerTakesPart() const
 {
     for (int i = 0; i < race.playerCount(); ++i) {
-        if (race.settings.isComputer(i)) {
+        if (race.playedByComputer(i)) {
             return true;
         }
     }
@@ -82,7 +82,7 @@ bool Context::computerTakesPart() const
 bool Context::humanPlays() const
 {
     for (int i = 0; i < race.playerCount(); ++i) {
-        if (race.racers[i].alive && !race.settings.isComputer(i)) {
+        if (race.racers[i].alive && !race.playedByComputer(i)) {
             return true;
         }
     }

@@ -472,7 +472,7 @@ void BoardWindow::sync()
         setWindowTitle(caption);
     }
     const bool panelComputer =
-        s.phase != game::BoardPhase::Preparing && board_->race().settings.isComputer(s.panelPlayer);
+        s.phase != game::BoardPhase::Preparing && board_->race().playedByComputer(s.panelPlayer);
     if (currentSeat_->isHidden() == panelComputer) {
         currentSeat_->setVisible(panelComputer);
         currentName_->setContentsMargins(kDiscPixels + 6, 0, panelComputer ? kDiscPixels + 6 : 0,
@@ -486,12 +486,16 @@ void BoardWindow::sync()
     layoutStatusLines();
 
     const qreal ratio = devicePixelRatioF();
-    if (v.roster != shownRoster_) {
+    std::vector<bool> computers; // a seat of a race over the network may change hands
+    for (int i = 0; i < board_->race().playerCount(); ++i) {
+        computers.push_back(board_->race().playedByComputer(i));
+    }
+    if (v.roster != shownRoster_ || computers != shownComputers_) {
         roster_->clear();
         for (const game::RosterRow& row : v.roster) {
             // Each row shows whose colour is whose and whether the computer plays it; its text
             // stays the game's.
-            const bool computer = board_->race().settings.isComputer(row.player);
+            const bool computer = board_->race().playedByComputer(row.player);
             auto* item = new QListWidgetItem(
                 QIcon(seatPicture(game::playerColor(row.player), computer, ratio)),
                 QString::fromStdString(row.text));
@@ -501,6 +505,7 @@ void BoardWindow::sync()
             roster_->addItem(item);
         }
         shownRoster_ = v.roster;
+        shownComputers_ = computers;
     }
     const int panelPlayer = s.phase == game::BoardPhase::Preparing ? -1 : s.panelPlayer;
     if (panelPlayer != shownPanelPlayer_) {

@@ -146,6 +146,7 @@ class BoardWindow : public QMainWindow, private game::BoardHost {
     bool closing_ = false; // the rules have closed the board
     QPointer<WeaponWindow> weapon_;
     std::vector<game::RosterRow> shownRoster_;
+    std::vector<bool> shownComputers_;
     int shownPanelPlayer_ = -1;
     WinSound sound_;
     bool ended_ = false;
