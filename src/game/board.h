@@ -46,6 +46,8 @@ class Board {
     bool closed() const { return shown_.phase == BoardPhase::Closed; }
     bool boxOpen() const { return !boxes_.empty(); }
     std::optional<int> topBox() const { return boxes_.top(); }
+    // The box of that id while it is open.
+    const Box* box(int id) const { return boxes_.find(id); }
     // Keys and commands are taken: the race runs and no box waits for an answer.
     bool takesInput() const { return context_.takesInput(); }
     // The race can be written to a file now: it waits for a player's move.
