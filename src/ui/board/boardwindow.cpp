@@ -614,7 +614,10 @@ void BoardWindow::sync()
 
     // Over the network the weapon window comes up on the machine of the player it is for.
     const bool weaponWindowHere = !seats_ || seats_->here(s.preview ? std::nullopt : moving);
-    if (s.weaponWindowShown && weaponWindowHere && !weapon_) {
+    if (!s.weaponWindowShown) {
+        weaponClosedHere_ = false;
+    }
+    if (s.weaponWindowShown && weaponWindowHere && !weaponClosedHere_ && !weapon_) {
         // The weapon window is no child of the board: disabling the board would disable it too.
         showToolWindow(weapon_, this, [this] {
             auto* w = new WeaponWindow(board_->weaponWindowView());
@@ -624,6 +627,8 @@ void BoardWindow::sync()
             });
             connect(w, &WeaponWindow::helpRequested, this, &BoardWindow::weaponHelpRequested);
             connect(w, &WeaponWindow::closed, this, [this] {
+                // Over the network the host says so a moment later: it stays closed meanwhile.
+                weaponClosedHere_ = true;
                 send(game::WeaponWindowClosed{});
                 setEnabled(true);
                 if (isVisible()) {

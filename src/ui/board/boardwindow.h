@@ -158,6 +158,7 @@ class BoardWindow : public QMainWindow, private game::BoardHost {
     game::Board::Mode mode_ = game::Board::Mode::Live;
     BoardSeats* seats_ = nullptr;
     std::optional<std::string> followedCopy_; // what the host's clipboard said to its copy
+    bool weaponClosedHere_ = false; // until the rules have it closed too
     std::unique_ptr<game::Board> board_;
     BoardCanvas* canvas_ = nullptr;
     QGroupBox* panel_ = nullptr;

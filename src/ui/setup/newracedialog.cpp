@@ -5,6 +5,7 @@
 #include "common/pictures.h"
 #include "common/screen.h"
 #include "common/twips.h"
+#include "common/wrapbutton.h"
 #include "game/texts.h"
 
 #include <QCheckBox>
@@ -261,6 +262,14 @@ void NewRaceDialog::build()
     connect(fullScreen_, &QCheckBox::toggled, this, &NewRaceDialog::fullScreenToggled);
     connect(start, &QPushButton::clicked, this, &NewRaceDialog::startRequested);
     connect(load_, &QPushButton::clicked, this, &NewRaceDialog::loadRequested);
+    // Under the computer's column, which has the room for it on two lines.
+    auto* network = new WrapButton(QStringLiteral("Сетевая гонка..."), this);
+    network->setAutoDefault(false);
+    setColors(network, std::nullopt, green);
+    network->setCursor(pictures::pointerCursor());
+    network->setToolTip(QStringLiteral("Гонка с друзьями за другими компьютерами"));
+    placeTw(network, 7260, 4545, 1215, 615);
+    connect(network, &QPushButton::clicked, this, &NewRaceDialog::networkRequested);
     connect(help, &QPushButton::clicked, this, &NewRaceDialog::helpRequested);
     connect(more, &QPushButton::clicked, this, &NewRaceDialog::fieldRequested);
     connect(exit, &QPushButton::clicked, this, &QWidget::close);

@@ -38,6 +38,7 @@ class NewRaceDialog : public QDialog {
   signals:
     void startRequested();
     void loadRequested();
+    void networkRequested(); // "Сетевая гонка..."
     void helpRequested();
     void fieldRequested();
     void exitRequested(); // "X  Выход" or the close box: the program's exit sequence decides
