@@ -1,6 +1,9 @@
 // The computer players: how long one decision takes on the largest board (a full 3840 x 2160
 // screen: last column 191, last row 103) with 8 players and 16 mines laid, and how well the
-// computer plays in headless tournaments against random players.
+// computer plays in headless tournaments: against random players, level against level, the
+// master against the reference opponent (tests/game/reference.h), and how long races of
+// computers last. The tournaments run once each, on up to six threads:
+//   bench_ai --benchmark_filter='Level|Master|RacesEnd'
 #include "game/ai/ai.h"
 #include "game/race.h"
 #include "game/random.h"
@@ -71,20 +74,29 @@ std::vector<game::Race> races(int speed)
     return out;
 }
 
-// Each iteration decides the next of the races; the counters give the median and the worst
-// single decision of the run.
+// Each iteration decides the next of the races at the master's level; the counters give the
+// median and the worst single decision of the run. `quiet`: the seat's own moves since
+// anybody lost a life, 0 or enough for the longest search a long quiet sets off.
 void DecisionFullScreenEightPlayersSixteenMines(benchmark::State& state)
 {
     const std::vector<game::Race> all = races(static_cast<int>(state.range(0)));
+    const int quiet = static_cast<int>(state.range(1));
     std::vector<double> ms, cpuMs;
     game::Random random(1);
     size_t i = 0;
     for (auto _ : state) {
+        const game::Race& race = all[i % all.size()];
+        game::ai::Memory memory;
+        memory.quietMoves = quiet;
+        memory.turnsSeen = quiet * 8;
+        memory.livesSeen = 0; // nobody has lost a life since the last look
+        for (const game::Racer& r : race.racers) {
+            memory.livesSeen += r.alive ? r.lives + 100 : 0;
+        }
         const auto t0 = std::chrono::steady_clock::now();
         const double c0 = threadCpuMs();
-        game::ai::Memory memory;
         const game::ai::Decision d =
-            game::ai::decide(all[i % all.size()], game::ai::Level::Master, memory, random);
+            game::ai::decide(race, game::ai::Level::Master, memory, random);
         cpuMs.push_back(threadCpuMs() - c0);
         ms.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
@@ -102,10 +114,8 @@ void DecisionFullScreenEightPlayersSixteenMines(benchmark::State& state)
 // Up to 5 cells a move, as in play; up to 9 and 20, where doomed players make the search dig
 // deepest.
 BENCHMARK(DecisionFullScreenEightPlayersSixteenMines)
-    ->ArgName("speed")
-    ->Arg(5)
-    ->Arg(9)
-    ->Arg(20)
+    ->ArgNames({"speed", "quiet"})
+    ->ArgsProduct({{5, 9, 20}, {0, 40}})
     ->Unit(benchmark::kMillisecond);
 
 void report(benchmark::State& state, const gametest::TournamentFigures& f)
@@ -157,38 +167,11 @@ std::pair<double, double> wilson(double wins, double n)
     return {centre - half, centre + half};
 }
 
-// Side A against side B: in a race of two one seat each, in two-against-two two seats each,
-// in turns A B A B and B A B A; random starts at least six cells apart or the game's own.
-struct Pairing {
-    gametest::Seat a, b;
-    int players = 2; // 2 or 4
-    bool randomStarts = true;
-    bool field = false;
-    int lastColumn = 29, lastRow = 19;
-};
-
-gametest::Match pairingMatch(const Pairing& p, int i, uint32_t firstSeed)
-{
-    gametest::Match m;
-    m.settings =
-        gametest::tournamentSettings(std::vector<bool>(p.players, true), p.lastColumn, p.lastRow);
-    m.settings.field.on = p.field;
-    const bool aFirst = i % 2 == 0;
-    for (int s = 0; s < p.players; ++s) {
-        m.seats.push_back((s % 2 == 0) == aFirst ? p.a : p.b);
-    }
-    m.seed = firstSeed + static_cast<uint32_t>(i);
-    if (p.randomStarts) {
-        m.starts = gametest::randomStarts(m.settings, p.players, 6, m.seed);
-    }
-    return m;
-}
-
-void pairingFigures(benchmark::State& state, const Pairing& p, int races)
+void pairingFigures(benchmark::State& state, const gametest::Pairing& p, int races)
 {
     for (auto _ : state) {
         const std::vector<gametest::MatchOutcome> all =
-            playAll(races, [&](int i) { return pairingMatch(p, i, 1); });
+            playAll(races, [&](int i) { return gametest::pairingMatch(p, i, 1); });
         int aWins = 0, bWins = 0, unfinished = 0;
         double turns = 0;
         for (int i = 0; i < races; ++i) {
@@ -223,7 +206,7 @@ const Seat kReference{Seat::Reference};
 void LevelAgainstLevel(benchmark::State& state)
 {
     const int which = static_cast<int>(state.range(0));
-    Pairing p;
+    gametest::Pairing p;
     p.a = which < 8 ? kMaster : kAmateur;
     p.b = which < 8 ? kAmateur : kBeginner;
     p.randomStarts = which % 2 == 0;
@@ -232,7 +215,7 @@ void LevelAgainstLevel(benchmark::State& state)
     state.SetLabel(std::string(which < 8 ? "master-amateur" : "amateur-beginner") +
                    (p.randomStarts ? " random starts" : " game starts") +
                    (p.field ? " field on" : " field off"));
-    pairingFigures(state, p, 500);
+    pairingFigures(state, p, 1000);
 }
 BENCHMARK(LevelAgainstLevel)
     ->DenseRange(0, 3)
@@ -244,7 +227,7 @@ BENCHMARK(LevelAgainstLevel)
 void MasterAgainstReference(benchmark::State& state)
 {
     const int which = static_cast<int>(state.range(0));
-    Pairing p;
+    gametest::Pairing p;
     p.a = kMaster;
     p.b = kReference;
     p.randomStarts = which % 2 == 0;
@@ -253,7 +236,7 @@ void MasterAgainstReference(benchmark::State& state)
     state.SetLabel(std::string(p.players == 2 ? "two players" : "two against two") +
                    (p.randomStarts ? " random starts" : " game starts") +
                    (p.field ? " field on" : " field off"));
-    pairingFigures(state, p, 500);
+    pairingFigures(state, p, 1000);
 }
 BENCHMARK(MasterAgainstReference)
     ->DenseRange(0, 7)
@@ -273,19 +256,8 @@ void RacesEnd(benchmark::State& state)
                    : level == Level::Amateur ? "amateur"
                                              : "beginner");
     for (auto _ : state) {
-        const std::vector<gametest::MatchOutcome> all = playAll(kRaces, [&](int i) {
-            const int players = 2 + i % 7;
-            const bool fullScreen = i / 7 % 2 == 1;
-            gametest::Match m;
-            m.settings = gametest::tournamentSettings(std::vector<bool>(players, true),
-                                                      fullScreen ? kLastColumn : 29,
-                                                      fullScreen ? kLastRow : 19);
-            m.settings.field.on = i / 14 % 2 == 1;
-            m.seats.assign(players, Seat{Seat::Computer, level});
-            m.seed = static_cast<uint32_t>(1 + i);
-            m.maxTurns = 1000;
-            return m;
-        });
+        const std::vector<gametest::MatchOutcome> all =
+            playAll(kRaces, [&](int i) { return gametest::allComputerMatch(i, level, true); });
         int64_t longest = 0;
         int over = 0, mineSteps = 0, pigs = 0, wasted = 0, own = 0;
         for (const gametest::MatchOutcome& o : all) {

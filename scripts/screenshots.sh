@@ -28,8 +28,18 @@ display=:$((90 + RANDOM % 100))
 Xvfb "$display" -screen 0 1366x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 work=$(mktemp -d)
+wm=
+game_pid=
+# Ends the game this script started, and no other: other games may run on this machine.
+end_game() {
+  if [ -n "$game_pid" ]; then
+    kill "$game_pid" 2>/dev/null || true
+    wait "$game_pid" 2>/dev/null || true
+    game_pid=
+  fi
+}
 cleanup() {
-  pkill -P $$ buzilki 2>/dev/null || true
+  end_game
   kill "$wm" "$xvfb" 2>/dev/null || true
   rm -rf "$work"
 }
@@ -44,11 +54,12 @@ xdotool key Num_Lock
 # Starts the game in a fresh folder with the settings given on stdin, past the splash; the
 # new-race dialog's window id ends up in $dialog.
 launch() {
-  pkill -x buzilki 2>/dev/null || true
+  end_game
   rm -rf "$work/run" && mkdir -p "$work/run" && cp "$top/build/release/tada.wav" "$work/run/"
   # The settings file is Windows-1251 with CR LF line ends.
   sed 's/$/\r/' | iconv -f UTF-8 -t CP1251 > "$work/run/tolbix.cfg"
   (cd "$work/run" && exec env QT_QPA_PLATFORMTHEME= LANG=C.UTF-8 "$game" --seed "$1" >/dev/null 2>&1) &
+  game_pid=$!
   dialog=$(xdotool search --sync --onlyvisible --name '^Krelvox® Бузилки™ Сшибайка$' | head -1)
   sleep 0.5
 }
@@ -168,3 +179,37 @@ click_twips "$dialog" 330 4200 # "Поле на весь экран": as large a
 xdotool key Return
 board 'число играющих' >/dev/null
 shoot scale 6
+
+# The results of a race of three computers on a small board, beside the new-race dialog.
+launch 11 <<'CFG'
+[settings]
+num=3
+name1=Аня
+name2=Боря
+name3=Вера
+adv=0
+sel=0
+mes=0
+snd=0
+
+
+computer1=1
+computer2=1
+computer3=1
+CFG
+click_twips "$dialog" 2287 3502 # "Количество строк:"
+xdotool key ctrl+a && xdotool type 10
+click_twips "$dialog" 2287 3862 # "Количество столбцов:"
+xdotool key ctrl+a && xdotool type 11
+xdotool key Return
+board 'число играющих' >/dev/null
+xdotool search --sync --onlyvisible --name '^Итоги гонки$' >/dev/null
+shoot results 1
+
+# Its replay, from the dialog's "Просмотреть запись...": the last race is offered.
+click_twips "$dialog" 7815 4747
+xdotool search --sync --onlyvisible --name '^Просмотреть запись$' >/dev/null
+sleep 0.5
+xdotool key Return
+board 'Просмотр записи гонки' >/dev/null
+shoot replay 14

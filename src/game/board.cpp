@@ -15,10 +15,9 @@ namespace game {
 
 Board::Board(Race race, BoardHost& host, uint32_t seed, Mode mode)
     : race_(std::move(race)), host_(host), random_(seed),
-      boxes_([this](int id, const Box& box) { host_.openBox(id, box); }), context_{race_, shown_,
-                                                                                   boxes_, host_,
-                                                                                   random_},
-      mode_(mode), computers_(seed)
+      boxes_([this](int id, const Box& box) { host_.openBox(id, box); }),
+      tally_(race_), context_{race_, shown_, boxes_, host_, random_, tally_}, mode_(mode),
+      computers_(seed)
 {
     race_.keyboard = Keyboard::Locked; // until the board is prepared
     log_.start = race_;
@@ -285,13 +284,13 @@ bool Board::take(CommandGiven& e)
         if (closed() || shown_.held || boxOpen()) {
             return false; // a window or box it opened is still up
         }
-        context_.close();
+        context_.close(RaceEnd::Abandoned);
         return true;
     case Command::Leave:
         if (closed()) {
             return false;
         }
-        context_.close();
+        context_.close(RaceEnd::Left);
         return true;
     }
     return false;

@@ -10,6 +10,7 @@
 #include "rules/computer.h"
 #include "rules/context.h"
 #include "rules/weapons.h"
+#include "tally.h"
 #include "task.h"
 
 #include <cstdint>
@@ -42,6 +43,8 @@ class Board {
     const RaceLog& log() const { return log_; }
     // The race's random source as it stands: a copy tells what the rules will draw next.
     const Random& random() const { return random_; }
+    // What the results of the race are made of, and how it ended.
+    const Tally& tally() const { return tally_; }
 
     bool closed() const { return shown_.phase == BoardPhase::Closed; }
     bool boxOpen() const { return !boxes_.empty(); }
@@ -104,6 +107,7 @@ class Board {
     BoardHost& host_;
     Random random_;
     Boxes boxes_;
+    Tally tally_;
     rules::Context context_;
     RaceLog log_;
     Mode mode_;

@@ -2,13 +2,19 @@
 
 namespace game {
 
-// Carries out nothing: it only remembers the boxes, and answers a copy as the log says the
-// clipboard did.
+// Carries out nothing: it only remembers the boxes and the timers, and answers a copy as the
+// log says the clipboard did.
 class Replay::Host : public BoardHost {
   public:
-    void openBox(int, const Box& box) override { boxes.push_back({event, box}); }
-    void startTimer(Timer, int) override {}
-    void stopTimer(Timer) override {}
+    void openBox(int id, const Box& box) override { boxes.push_back({event, box, id}); }
+    void startTimer(Timer t, int intervalMs) override
+    {
+        TimerRun& run = timers[static_cast<int>(t)];
+        if (!run.running) {
+            run = {true, intervalMs, run.starts + 1};
+        }
+    }
+    void stopTimer(Timer t) override { timers[static_cast<int>(t)].running = false; }
     void playWinSound() override {}
     std::optional<std::string> copyDrawingToClipboard() override { return copyFailure; }
     void closeBoardWindow() override {}
@@ -16,6 +22,7 @@ class Replay::Host : public BoardHost {
     size_t event = 0;
     std::optional<std::string> copyFailure;
     std::vector<ShownBox> boxes;
+    std::array<TimerRun, kTimerCount> timers{};
 };
 
 Replay::Replay(RaceLog log)
@@ -54,6 +61,11 @@ void Replay::playToEnd()
 const std::vector<Replay::ShownBox>& Replay::boxes() const
 {
     return host_->boxes;
+}
+
+const std::array<Replay::TimerRun, kTimerCount>& Replay::timers() const
+{
+    return host_->timers;
 }
 
 } // namespace game

@@ -3,7 +3,9 @@
 #include "board.h"
 #include "racelog.h"
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -33,12 +35,24 @@ class Replay {
     const RaceLog& log() const { return log_; }
     const Board& board() const { return *board_; }
 
-    // The boxes the race opened, in order, each with the number of the event that opened it.
+    // The boxes the race opened, in order, each with the number of the event that opened it
+    // and the id its answer names.
     struct ShownBox {
         size_t event = 0;
         Box box;
+        int id = 0;
     };
     const std::vector<ShownBox>& boxes() const;
+
+    // The timers as the rules run them, as a window's timers would: whether each runs, the
+    // interval it was last started with, and how often it has been started (starting one that
+    // runs changes nothing). What a window needs to play the replay at the race's own pace.
+    struct TimerRun {
+        bool running = false;
+        int intervalMs = 0;
+        uint64_t starts = 0;
+    };
+    const std::array<TimerRun, kTimerCount>& timers() const;
 
   private:
     class Host;

@@ -13,6 +13,7 @@
 #include "program.h"
 #include "records/racesave.h"
 #include "records/racesetup.h"
+#include "results/resultsflow.h"
 #include "setup/aboutbox.h"
 #include "setup/fielddialog.h"
 #include "setup/helpwindow.h"
@@ -32,6 +33,8 @@ namespace ui {
 namespace {
 
 const QString kSettingsFile = QStringLiteral("tolbix.cfg");
+// Beside the settings: the log of the last race played, whether anybody saved it or not.
+const QString kLastRaceFile = QStringLiteral("lastrace.buzlog");
 
 // The room a board has in a maximised window on the screen the dialog is on.
 game::BoardRoom roomNear(const QWidget* near, double scale)
@@ -75,6 +78,11 @@ App::App(game::Random& random)
           openBox(boxParent_, box, [this, id](game::Answer a) { boxes_.answer(id, a); });
       })
 {
+    results_ = std::make_unique<ResultsFlow>(
+        QFileInfo(kSettingsFile).dir().filePath(kLastRaceFile),
+        ResultsFlow::Hooks{[this] { return board_ && !board_->board().closed(); },
+                           [this] { return records::boardScale(ensureDialog()->settings()); }});
+    connect(results_.get(), &ResultsFlow::rematchRequested, this, &App::openBoard);
 }
 
 game::Boxes::Awaiter App::ask(QWidget* parent, game::Box box)
@@ -86,6 +94,7 @@ game::Boxes::Awaiter App::ask(QWidget* parent, game::Box box)
 App::~App()
 {
     net_.reset();
+    results_.reset();
     delete saveLoad_.data();
     delete about_.data();
     delete help_.data();
@@ -152,6 +161,7 @@ NewRaceDialog* App::ensureDialog()
     connect(d, &NewRaceDialog::exitRequested, this, &App::exitSequence);
     connect(d, &NewRaceDialog::loadRequested, this, [this] { openSaveLoad(dialog_.get(), false); });
     connect(d, &NewRaceDialog::networkRequested, this, [this] { openNetRace(); });
+    connect(d, &NewRaceDialog::replayRequested, this, [this] { results_->chooseReplay(nullptr); });
 
     d->setCursor(Qt::WaitCursor);
     files::Settings controls = d->settings();
@@ -234,15 +244,21 @@ BoardWindow* App::makeBoard(game::Race race, double scale, std::optional<uint32_
         // new window, and the old one goes without bringing back the dialog. A left race ends
         // here: none of its timers may run a rule, nor its keys, before the window is deleted.
         board_->disconnect(this);
+        const bool running = !board_->board().closed();
         board_->leave();
+        if (running) {
+            results_->raceLeft(board_->board());
+        }
         board_->deleteLater();
     }
+    results_->raceStarting();
     ensureDialog()->hide();
     auto* w = new BoardWindow(std::move(race), seed ? *seed : random_.seed(), scale, nullptr, mode);
     board_ = w;
-    connect(w, &BoardWindow::raceEnded, this, [this, w] {
+    connect(w, &BoardWindow::raceEnded, this, [this, w, scale] {
         NewRaceDialog* d = ensureDialog();
         d->show();
+        results_->raceClosed(w->board(), scale, d); // beside the dialog, which keeps the keys
         d->raise();
         d->activateWindow();
         w->deleteLater();
@@ -256,6 +272,7 @@ BoardWindow* App::makeBoard(game::Race race, double scale, std::optional<uint32_
     });
     connect(w, &BoardWindow::saveRequested, this, [this, w] { openSaveLoad(w, true); });
     connect(w, &BoardWindow::loadRequested, this, [this] { flows_.start(leaveRaceToLoad()); });
+    connect(w, &BoardWindow::replayRequested, this, [this, w] { results_->chooseReplay(w); });
     return w;
 }
 

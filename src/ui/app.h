@@ -23,6 +23,7 @@ class FieldDialog;
 class HelpWindow;
 class NetRace;
 class NewRaceDialog;
+class ResultsFlow;
 class SaveLoadWindow;
 class SplashWindow;
 
@@ -47,6 +48,8 @@ class App : public QObject {
     FieldDialog* fieldDialog();
     SaveLoadWindow* saveLoadWindow();
     NetRace* netRace() { return net_.get(); }
+    // The results, replays and the last race's log.
+    ResultsFlow* results() { return results_.get(); }
 
     // The dialog's start button: checks the size and opens the board window.
     void startRace();
@@ -100,6 +103,7 @@ class App : public QObject {
     game::Boxes boxes_;           // their boxes
     QPointer<QWidget> boxParent_; // the window the box being opened belongs to
     game::TaskGroup flows_;       // questions of the exit, saving and loading waiting for answers
+    std::unique_ptr<ResultsFlow> results_;
 };
 
 } // namespace ui

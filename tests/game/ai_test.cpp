@@ -21,12 +21,24 @@ struct Position {
     Weapon weapon = Weapon::None; // the weapon to fire first
     int players = 2;
     bool field = false;
+    int quietMoves = 0;      // the computer's own moves since anybody lost a life
+    bool amateurToo = false; // not only the master gets it right
 };
 
-// A decision of a computer that has just come to the race, at the master's level unless told.
-ai::Decision decideOnce(const Race& race, ai::Level level = ai::Level::Master, uint32_t seed = 1)
+// A decision of a computer that has just come to the race (or has waited `quietMoves` moves
+// for anything to happen), at the master's level unless told.
+ai::Decision decideOnce(const Race& race, ai::Level level = ai::Level::Master, uint32_t seed = 1,
+                        int quietMoves = 0)
 {
     ai::Memory memory;
+    if (quietMoves > 0) {
+        memory.quietMoves = quietMoves;
+        memory.movesMade = quietMoves;
+        memory.livesSeen = 0; // the lives are what they were at the last look
+        for (const Racer& r : race.racers) {
+            memory.livesSeen += r.alive ? r.lives + 100 : 0;
+        }
+    }
     Random random(seed);
     return ai::decide(race, level, memory, random);
 }
@@ -179,6 +191,65 @@ const Position kPositions[] = {
              r.racers[0].pigs = 2;
          },
      .weapon = Weapon::Pig},
+    // Moving on at 2 a move, every key but 7, 8 and 9 lands beside the other's mine: those
+    // three are as safe from the edge and from him.
+    {.name = "StepsBesideNoMineWhenAsSafeWithout",
+     .keys = "789",
+     .arrange =
+         [](Race& r) {
+             place(r, 0, {19, 12}, {0, 2});
+             place(r, 1, {18, 18}, {-2, 2});
+             r.racers[1].laidMines[0] = Point{19, 15};
+             r.weaponUsed = true;
+         },
+     .amateurToo = true},
+    // Heading up-left at 3 a move, only 2 and 3 keep him on the board; the way on from where
+    // 2 takes him passes where the other, with his mines, can lay one next to himself, which
+    // would finish a player of 5 lives.
+    {.name = "KeepsAWayThatOneMineCannotClose",
+     .keys = "3",
+     .arrange =
+         [](Race& r) {
+             place(r, 0, {17, 4}, {-3, -3});
+             r.racers[0].lives = 5;
+             place(r, 1, {11, 3});
+             r.racers[1].mines = 2;
+             r.weaponUsed = true;
+         }},
+    {.name = "FiresTheShellThatEndsTheRace",
+     .keys = "6",
+     .arrange =
+         [](Race& r) {
+             place(r, 0, {10, 10});
+             place(r, 1, {18, 10});
+             r.racers[1].lives = 1;
+             r.racers[0].shells = 3;
+         },
+     .weapon = Weapon::Bazooka,
+     .amateurToo = true},
+    // Two players on one life each who keep out of each other's line: the one who waits long
+    // enough goes to the one node from which his shell would hit.
+    {.name = "StalemateOfTwoEndsOnALine",
+     .keys = "9",
+     .arrange =
+         [](Race& r) {
+             place(r, 0, {10, 10});
+             place(r, 1, {14, 12});
+             r.racers[0].lives = r.racers[1].lives = 1;
+             r.racers[0].shells = r.racers[1].shells = 9;
+         },
+     .quietMoves = 100},
+    // ...while without the wait he keeps off it.
+    {.name = "StalemateOfTwoKeepsOffTheLineAtFirst",
+     .keys = "12345678",
+     .arrange =
+         [](Race& r) {
+             place(r, 0, {10, 10});
+             place(r, 1, {14, 12});
+             r.racers[0].lives = r.racers[1].lives = 1;
+             r.racers[0].shells = r.racers[1].shells = 9;
+         },
+     .amateurToo = true},
     {.name = "KeepsThePigWhenNobodyIsNear",
      .keys = "123456789",
      .arrange =
@@ -210,11 +281,23 @@ TEST_P(ComputerChoice, IsARightOne)
 {
     const Position& p = GetParam();
     const Race race = positionRace(p);
-    const ai::Decision d = decideOnce(race);
-    EXPECT_EQ(d.weapon, p.weapon);
-    EXPECT_NE(p.keys.find(static_cast<char>(d.key)), std::string::npos)
-        << "key " << static_cast<char>(d.key) << ", expected one of " << p.keys;
-    EXPECT_EQ(decideOnce(race), d) << "the same race, another decision";
+    std::vector<ai::Level> levels{ai::Level::Master};
+    if (p.amateurToo) {
+        levels.push_back(ai::Level::Amateur);
+    }
+    for (const ai::Level level : levels) {
+        // Whatever the random source says: it only breaks ties among right moves.
+        for (uint32_t seed = 1; seed <= 4; ++seed) {
+            SCOPED_TRACE(testing::Message()
+                         << "level " << static_cast<int>(level) << ", seed " << seed);
+            const ai::Decision d = decideOnce(race, level, seed, p.quietMoves);
+            EXPECT_EQ(d.weapon, p.weapon);
+            EXPECT_NE(p.keys.find(static_cast<char>(d.key)), std::string::npos)
+                << "key " << static_cast<char>(d.key) << ", expected one of " << p.keys;
+            EXPECT_EQ(decideOnce(race, level, seed, p.quietMoves), d)
+                << "the same race, another decision";
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, ComputerChoice, ::testing::ValuesIn(kPositions),

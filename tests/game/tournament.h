@@ -120,6 +120,7 @@ struct MatchOutcome {
     int ownPigs = 0;    // ...that hurt their owner
     // How each seat went out: 'c' off the board, 'r' rammed, 'w' by weapons and mines; 0 not.
     std::vector<char> out;
+    std::vector<int> rammedBy; // the seat that rammed him, -1
 };
 
 // Start nodes for `players` drawn at random, every two of them at least `apart` cells apart
@@ -173,12 +174,14 @@ inline MatchOutcome playMatch(const Match& m)
     std::vector<int> livesAtPig;
 
     out.out.assign(n, 0);
+    out.rammedBy.assign(n, -1);
     int mover = -1;
     const auto noteTheFallen = [&] {
         for (size_t i = 0; i < n; ++i) {
             const game::Racer& p = board.race().racers[i];
             if (!p.alive && out.out[i] == 0) {
                 out.out[i] = p.lives <= 0 ? 'w' : static_cast<int>(i) == mover ? 'c' : 'r';
+                out.rammedBy[i] = out.out[i] == 'r' ? mover : -1;
             }
         }
     };
@@ -290,6 +293,48 @@ inline MatchOutcome playMatch(const Match& m)
         }
     }
     return out;
+}
+
+// Side A against side B: in a race of two one seat each, in two-against-two two seats each,
+// in turns A B A B and B A B A; random starts at least six cells apart or the game's own.
+struct Pairing {
+    Seat a, b;
+    int players = 2; // 2 or 4
+    bool randomStarts = true;
+    bool field = false;
+    int lastColumn = 29, lastRow = 19;
+};
+
+inline Match pairingMatch(const Pairing& p, int i, uint32_t firstSeed)
+{
+    Match m;
+    m.settings = tournamentSettings(std::vector<bool>(p.players, true), p.lastColumn, p.lastRow);
+    m.settings.field.on = p.field;
+    const bool aFirst = i % 2 == 0;
+    for (int s = 0; s < p.players; ++s) {
+        m.seats.push_back((s % 2 == 0) == aFirst ? p.a : p.b);
+    }
+    m.seed = firstSeed + static_cast<uint32_t>(i);
+    if (p.randomStarts) {
+        m.starts = randomStarts(m.settings, p.players, 6, m.seed);
+    }
+    return m;
+}
+
+// Race i of a series of all-computer races at one level: 2 to 8 players in turn, the field
+// off and on, on the default board and (if `fullScreen`) the largest of a 3840 x 2160 screen.
+inline Match allComputerMatch(int i, game::ai::Level level, bool fullScreen, int maxTurns = 1000)
+{
+    const int players = 2 + i % 7;
+    const bool large = fullScreen && i / 7 % 2 == 1;
+    Match m;
+    m.settings =
+        tournamentSettings(std::vector<bool>(players, true), large ? 191 : 29, large ? 103 : 19);
+    m.settings.field.on = i / (fullScreen ? 14 : 7) % 2 == 1;
+    m.seats.assign(players, Seat{Seat::Computer, level});
+    m.seed = static_cast<uint32_t>(1 + i);
+    m.maxTurns = maxTurns;
+    return m;
 }
 
 struct TournamentFigures {

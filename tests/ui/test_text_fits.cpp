@@ -7,6 +7,9 @@
 #include "ui/board/saveloadwindow.h"
 #include "ui/board/weaponwindow.h"
 #include "ui/common/wrapbutton.h"
+#include "ui/replay/replaywindow.h"
+#include "ui/results/resultsflow.h"
+#include "ui/results/resultswindow.h"
 #include "ui/setup/aboutbox.h"
 #include "ui/setup/fielddialog.h"
 #include "ui/setup/helpwindow.h"
@@ -598,6 +601,32 @@ TEST_F(TextFitsTest, TheLongestNames)
         QTest::keyClick(board(), '5');
         board()->fireTimer(game::Timer::TurnPause);
     }
+}
+
+// The results of a race of the longest names, and its replay.
+TEST_F(TextFitsTest, TheResultsAndTheReplay)
+{
+    start();
+    findByText<QLineEdit>(&dialog(), QStringLiteral("Имя игрока 1"))
+        ->setText(QString(20, QChar(0x416)));
+    findByText<QLineEdit>(&dialog(), QStringLiteral("Количество столбцов:"))
+        ->setText(QStringLiteral("12"));
+    findByText<QLineEdit>(&dialog(), QStringLiteral("Количество строк:"))
+        ->setText(QStringLiteral("10"));
+    button(&dialog(), QStringLiteral("Новая гонка!"))->click();
+    ASSERT_NE(board(), nullptr);
+    QTest::keyClick(board(), '7'); // off the board
+    ui::ResultsFlow* flow = program_->results();
+    ASSERT_TRUE(waitUntil([&] { return flow->resultsWindow() != nullptr; }));
+    expectTextsFit(flow->resultsWindow(), 8);
+    expectTextsFit(&dialog(), 40);
+
+    button(flow->resultsWindow(), QStringLiteral("Просмотреть запись"))->click();
+    ui::ReplayWindow* replay = flow->replayWindow();
+    ASSERT_NE(replay, nullptr);
+    replay->toEnd();
+    expectTextsFit(replay, 12);
+    expectTextsFit(flow->resultsWindow(), 8);
 }
 
 } // namespace

@@ -29,6 +29,7 @@ struct Memory {
     int quietMoves = 0;   // own moves since anybody last lost a life
     int livesSeen = -1;   // the living players' lives (and head-count) at the last look
     int movesMade = 0;    // own moves in this race
+    int turnsSeen = 0;    // the race's turns so far, counted as the players alive at each move
     int armedAtMove = -1; // movesMade when a weapon was last armed: one weapon a turn
     int aimKey = 0;       // where that weapon is to go
     friend bool operator==(const Memory&, const Memory&) = default;

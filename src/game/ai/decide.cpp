@@ -88,7 +88,7 @@ Decision decide(const Race& race, Level level, Memory& memory, Random& random)
         memory.quietMoves = 0;
     }
     const int alive = race.aliveCount();
-    Situation s(race, skill, memory.quietMoves * alive, memory.movesMade * alive, random);
+    Situation s(race, skill, memory.quietMoves * alive, memory.turnsSeen, random);
     if (race.armed != Weapon::None) {
         if (memory.armedAtMove == memory.movesMade && aimFits(race.armed, memory.aimKey)) {
             return {race.armed, memory.aimKey};
@@ -101,8 +101,10 @@ Decision decide(const Race& race, Level level, Memory& memory, Random& random)
     const bool mayArm = memory.armedAtMove != memory.movesMade;
     if (mayArm && me.moved && !race.weaponUsed && !race.placing && !move.wins) {
         Shot best;
+        // Who has waited long looks harder.
+        const double sees = skill.seesShot + (1 - skill.seesShot) * s.desperate;
         const auto consider = [&](Weapon w, double worth) {
-            if (skill.seesShot < 1 && random.unit() >= skill.seesShot) {
+            if (sees < 1 && random.unit() >= sees) {
                 return; // overlooked
             }
             const Shot shot = aim(s, w, random);
@@ -130,6 +132,7 @@ Decision decide(const Race& race, Level level, Memory& memory, Random& random)
     }
     ++memory.quietMoves;
     ++memory.movesMade;
+    memory.turnsSeen += alive;
     return {Weapon::None, keyCode(move.key)};
 }
 

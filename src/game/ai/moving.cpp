@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <unordered_map>
 
 namespace game::ai {
 
@@ -12,16 +13,18 @@ namespace {
 
 constexpr double kThreat = 0.6 * kDeath; // standing where another player's next move may end
 constexpr double kSetup = 0.4 * kKill;   // all his next nodes within reach of my next move
-constexpr double kPursuit = 40;          // a move less to catch up with somebody
+constexpr double kPursuit = 8;           // a move less to catch up with somebody
 // Having only 0, 1, 2, 3 safe ways on next time, clear of mines: at the mercy of the next mine.
 constexpr double kFewWays[5] = {1500, 600, 250, 100, 0};
 constexpr double kAimSetup = 0.3; // share of a shot possible next turn, if he keeps going
 // Shares of a hit next turn that none of his careful replies avoids, and that some do.
-constexpr double kSure = 0.8;
+constexpr double kSure = 0.5;
 constexpr double kLikely = 0.05;
 constexpr double kMostPromised = 2 * kKill; // a hit next turn is not yet the race
 constexpr double kBoredShot = 2 * kLife;    // a node two moves on from which a shot hits now
 constexpr int kLongestChase = 30;
+constexpr double kFar = 40; // a move less to get within kNear moves of somebody
+constexpr int kNear = 5;
 
 // The fewest moves after which a player at `from` can stand where the other one will be if he
 // keeps his velocity (board and field aside): along each axis t moves add up to t(t+1)/2
@@ -45,13 +48,14 @@ bool contains(const std::vector<Point>& v, Point p)
 }
 
 // The living players other than `shooter` as a shot from him would find them, with the
-// computer standing at `at` first.
+// computer standing at `at` first. Those who move before the shooter's turn may no longer
+// stand in the way.
 std::vector<Point> bodiesFor(const Situation& s, Point at, size_t shooter,
                              const std::vector<bool>& rammed)
 {
     std::vector<Point> bodies{at};
     for (size_t i = 0; i < s.opponents.size(); ++i) {
-        if (i != shooter && !rammed[i]) {
+        if (i != shooter && !rammed[i] && s.opponents[i].order > s.opponents[shooter].order) {
             bodies.push_back(s.opponents[i].state.position);
         }
     }
@@ -116,8 +120,16 @@ double prospects(const Situation& s, const State& to, const std::vector<Point>& 
                 bodies.push_back(s.opponents[j].state.position);
             }
         }
+        // He keeps out of my reach if he can.
+        const bool canKeepAway = std::any_of(o.replies.begin(), o.replies.end(),
+                                             [&next](Point p) { return !contains(next, p); });
         double least = kMostPromised, sum = 0;
+        int counted = 0;
         for (Point reply : o.replies) {
+            const bool rammable = contains(next, reply);
+            if (rammable && canKeepAway) {
+                continue;
+            }
             bodies[0] = reply;
             int damage =
                 shotDamage(s.settings, to.position, 0, bodies, self.shells > 0, self.rockets > 0);
@@ -125,17 +137,105 @@ double prospects(const Situation& s, const State& to, const std::vector<Point>& 
                 damage = std::max(damage, kMineDamage);
             }
             double gain = s.hitValue(o, damage);
-            if (contains(next, reply)) {
+            if (rammable) {
                 gain = std::max(gain, s.hitValue(o, o.lives));
             }
             gain = std::min(gain, kMostPromised);
             least = std::min(least, gain);
             sum += gain;
+            ++counted;
+        }
+        if (counted == 0) {
+            continue;
         }
         sure = std::max(sure, least);
-        likely += sum / static_cast<double>(o.replies.size());
+        likely += sum / counted;
     }
     return kSure * sure + kLikely * (1 + 4 * s.boredom) * likely;
+}
+
+// Long quiet: for each first key, the fewest moves (1 to kTrapDepth) after which he stands
+// where a shot will hit somebody whatever careful reply that player makes; 0 for none within
+// reach. Nodes next to mines are no way.
+constexpr int kTrapDepth = 4;
+constexpr size_t kTrapStates = 1200;
+
+std::array<int, 9> trapDistances(const Situation& s, const std::vector<Point>& mines)
+{
+    std::array<int, 9> found{};
+    const Racer& self = s.race.racers[s.me];
+    if (self.shells == 0 && self.rockets == 0) {
+        return found;
+    }
+    const auto trap = [&](Point p) {
+        for (const Opponent& o : s.opponents) {
+            if (o.replies.empty() || chebyshev(o.state.position, p) > kRocketNodes + 2) {
+                continue;
+            }
+            bool all = true;
+            for (Point reply : o.replies) {
+                const std::vector<Point> bodies{reply};
+                all = all &&
+                      shotDamage(s.settings, p, 0, bodies, self.shells > 0, self.rockets > 0) > 0;
+                if (!all) {
+                    break;
+                }
+            }
+            if (all) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const auto mined = [&mines](Point p) {
+        return std::any_of(mines.begin(), mines.end(),
+                           [p](Point m) { return isNeighbourOrSame(m, p); });
+    };
+    // States with the first keys that lead there (one bit each).
+    std::vector<std::pair<State, unsigned>> frontier;
+    for (size_t k = 0; k < kKeys.size(); ++k) {
+        const State to = afterMove(s.settings, s.self, kKeys[k]);
+        if (onBoard(s.settings, to.position) && !mined(to.position)) {
+            frontier.emplace_back(to, 1u << k);
+        }
+    }
+    unsigned open = 0x1FF;
+    for (int depth = 1; depth <= kTrapDepth && !frontier.empty() && open != 0; ++depth) {
+        std::vector<std::pair<State, unsigned>> next;
+        std::unordered_map<uint64_t, size_t> seen;
+        for (const auto& [state, keys] : frontier) {
+            if ((keys & open) != 0 && trap(state.position)) {
+                for (size_t k = 0; k < 9; ++k) {
+                    if ((keys & open) >> k & 1u) {
+                        found[k] = depth;
+                    }
+                }
+                open &= ~keys;
+            }
+            if (depth == kTrapDepth || (keys & open) == 0) {
+                continue;
+            }
+            for (Point key : kKeys) {
+                const State to = afterMove(s.settings, state, key);
+                if (!onBoard(s.settings, to.position) || mined(to.position)) {
+                    continue;
+                }
+                const auto u = [](int32_t v) {
+                    return static_cast<uint64_t>(static_cast<uint16_t>(v));
+                };
+                const uint64_t id = u(to.position.x) | u(to.position.y) << 16 |
+                                    u(to.velocity.x) << 32 | u(to.velocity.y) << 48;
+                if (const auto it = seen.find(id); it != seen.end()) {
+                    next[it->second].second |= keys & open;
+                } else if (next.size() < kTrapStates) {
+                    seen.emplace(id, next.size());
+                    next.emplace_back(to, keys & open);
+                }
+            }
+        }
+        frontier = std::move(next);
+    }
+    return found;
 }
 
 } // namespace
@@ -158,6 +258,8 @@ std::array<MoveRating, 9> rateMoves(Situation& s, std::optional<Point> newMine)
     };
     const Racer& self = s.race.racers[s.me];
     const size_t n = s.opponents.size();
+    const std::array<int, 9> traps =
+        s.desperate > 0 ? trapDistances(s, mines) : std::array<int, 9>{};
     std::array<MoveRating, 9> ratings;
     for (size_t k = 0; k < kKeys.size(); ++k) {
         MoveRating& r = ratings[k];
@@ -222,7 +324,8 @@ std::array<MoveRating, 9> rateMoves(Situation& s, std::optional<Point> newMine)
                 soonest = std::min(soonest, chase(to, s.opponents[i].state));
             }
         }
-        r.value -= kPursuit * soonest * s.eagerness;
+        // Out of everybody's range there is nothing to fear on the way.
+        r.value -= kPursuit * soonest * s.eagerness + kFar * std::max(0, soonest - kNear);
 
         if (s.skill.weighsReplies) {
             r.value += prospects(s, to, next, rammed) * (1 + s.boredom);
@@ -260,10 +363,13 @@ std::array<MoveRating, 9> rateMoves(Situation& s, std::optional<Point> newMine)
                 }
                 return false;
             };
+            if (traps[k] > 0) {
+                r.value += 3 * kBoredShot * (s.boredom + 2 * s.desperate) / traps[k];
+            }
             if (shoots(to.position)) {
-                r.value += 2 * kBoredShot * s.boredom;
+                r.value += 2 * kBoredShot * (s.boredom + 2 * s.desperate);
             } else if (std::any_of(next.begin(), next.end(), shoots)) {
-                r.value += kBoredShot * s.boredom;
+                r.value += kBoredShot * (s.boredom + 2 * s.desperate);
             }
         }
     }

@@ -38,6 +38,48 @@ int32_t nextSpeed(int32_t v, Numbers& n)
 
 } // namespace
 
+namespace {
+
+struct Walks {
+    int hits = 0;    // walks that hurt somebody else
+    int ownHits = 0; // walks that hurt the owner
+    double total = 0;
+};
+
+Walks walk(const Situation& s, Point d, uint64_t seed)
+{
+    Numbers numbers{seed};
+    Walks w;
+    std::vector<int> damage(s.opponents.size());
+    for (int walk = 0; walk < kWalks; ++walk) {
+        Point node = s.self.position + 2 * d;
+        Point v = d;
+        for (int step = 0; step < kSteps; ++step) {
+            v.x = nextSpeed(v.x, numbers);
+            v.y = nextSpeed(v.y, numbers);
+            node += v;
+            if (!onBoard(s.settings, node)) {
+                break;
+            }
+            bool hit = false;
+            for (size_t i = 0; i < s.opponents.size(); ++i) {
+                damage[i] = isNeighbourOrSame(s.opponents[i].state.position, node) ? kPigDamage : 0;
+                hit = hit || damage[i] != 0;
+            }
+            const bool ownHit = isNeighbourOrSame(s.self.position, node);
+            if (hit || ownHit) {
+                w.hits += hit ? 1 : 0;
+                w.ownHits += ownHit ? 1 : 0;
+                w.total += (hit ? s.hitValue(damage) : 0) - (ownHit ? s.ownLoss(kPigDamage) : 0);
+                break;
+            }
+        }
+    }
+    return w;
+}
+
+} // namespace
+
 Shot aimPig(const Situation& s, Random& random)
 {
     Shot best{Weapon::Pig, {1, 0}, 0};
@@ -49,46 +91,22 @@ Shot aimPig(const Situation& s, Random& random)
         return best;
     }
     const uint64_t seed = static_cast<uint64_t>(random.uniform(0, INT32_MAX)) << 16;
-    std::vector<int> damage(s.opponents.size());
+    const auto likely = [&s](const Walks& w) {
+        return w.hits >= kLikelyHit * kWalks && w.ownHits <= s.skill.pigRisk * kWalks;
+    };
     for (Point d : kKeys) {
         if (d == Point{}) {
             continue;
         }
-        Numbers numbers{seed ^ static_cast<uint64_t>(keyCode(d))};
-        double total = 0;
-        int hits = 0, ownHits = 0;
-        for (int walk = 0; walk < kWalks; ++walk) {
-            Point node = s.self.position + 2 * d;
-            Point v = d;
-            for (int step = 0; step < kSteps; ++step) {
-                v.x = nextSpeed(v.x, numbers);
-                v.y = nextSpeed(v.y, numbers);
-                node += v;
-                if (!onBoard(s.settings, node)) {
-                    break;
-                }
-                bool hit = false;
-                for (size_t i = 0; i < s.opponents.size(); ++i) {
-                    damage[i] =
-                        isNeighbourOrSame(s.opponents[i].state.position, node) ? kPigDamage : 0;
-                    hit = hit || damage[i] != 0;
-                }
-                const bool ownHit = isNeighbourOrSame(s.self.position, node);
-                if (hit || ownHit) {
-                    hits += hit ? 1 : 0;
-                    ownHits += ownHit ? 1 : 0;
-                    total += (hit ? s.hitValue(damage) : 0) - (ownHit ? s.ownLoss(kPigDamage) : 0);
-                    break;
-                }
-            }
-        }
-        if (hits < kLikelyHit * kWalks || ownHits > s.skill.pigRisk * kWalks) {
-            continue;
-        }
-        const double value = total / kWalks;
-        if (value > best.value) {
+        const Walks w = walk(s, d, seed ^ static_cast<uint64_t>(keyCode(d)));
+        const double value = w.total / kWalks;
+        if (likely(w) && value > best.value) {
             best = {Weapon::Pig, d, value};
         }
+    }
+    // The best of eight guesses is a lucky one: walks of its own must bear it out.
+    if (best.value > 0 && !likely(walk(s, best.direction, ~seed))) {
+        best.value = 0;
     }
     return best;
 }

@@ -18,21 +18,25 @@ Skill skillOf(Level level)
         s.minesFirst = false;
         s.weighsReplies = false;
         s.fear = 0.3;
-        s.spread = 250;
+        s.spread = 40;
         s.laysTraps = false;
         s.pigRisk = 0.35;
+        s.boldAfter = 60;
+        s.recklessAfter = 130;
         break;
     case Level::Amateur:
         s.seesShot = 0.9;
         s.weighsReplies = false;
         s.fear = 0.6;
-        s.spread = 60;
+        s.spread = 25;
         s.laysTraps = false;
         s.pigRisk = 0.2;
+        s.boldAfter = 90;
+        s.recklessAfter = 160;
         break;
     case Level::Master:
         s.spread = 12;
-        s.fear = 2;
+        s.fear = 3;
         break;
     }
     return s;
@@ -68,9 +72,11 @@ Situation::Situation(const Race& r, const Skill& sk, int quietTurns, int raceTur
     const auto ramp = [](int turns, int from, int over) {
         return std::clamp((turns - from) / static_cast<double>(over), 0.0, 1.0);
     };
-    boredom = std::max(ramp(quietTurns, 16, 40), ramp(raceTurns, 80, 80));
-    const double desperate = std::max(ramp(quietTurns, 60, 60), ramp(raceTurns, 150, 60));
-    caution = (1 - 0.9 * boredom) * (1 - 0.95 * desperate);
+    // More players take more turns to put out.
+    const int crowd = 10 * (r.playerCount() - 2);
+    boredom = std::max(ramp(quietTurns, 16, 40), ramp(raceTurns, sk.boldAfter - crowd, 80));
+    desperate = std::max(ramp(quietTurns, 60, 60), ramp(raceTurns, sk.recklessAfter - crowd, 60));
+    caution = (1 - 0.9 * boredom) * (1 - 0.99 * desperate);
     eagerness = 1 + 5 * boredom;
     nerve = 1 - 0.9 * desperate;
     const Racer& mine = r.racers[me];
@@ -91,6 +97,7 @@ Situation::Situation(const Race& r, const Skill& sk, int quietTurns, int raceTur
         }
         Opponent o;
         o.index = i;
+        o.order = (i - me + r.playerCount()) % r.playerCount();
         o.state = {p.position, p.velocity};
         o.lives = p.lives;
         o.armsNext = p.moved;

@@ -34,12 +34,17 @@ struct Skill {
     double fear = 1;           // how much the others' shots are feared
     double spread = 0;         // values this close to the best are as good as the best
     bool laysTraps = true;     // mines where somebody may step, not only next to him
-    double pigRisk = 0.15;     // the highest chance of its own pig hurting him he accepts
+    double pigRisk = 0.08;     // the highest chance of its own pig hurting him he accepts
+    // Turns of the race after which he grows bold, and after which anything goes: a beginner
+    // loses patience first.
+    int boldAfter = 120;
+    int recklessAfter = 200;
 };
 Skill skillOf(Level level);
 
 struct Opponent {
     int index = 0;
+    int order = 0; // 1: he moves next after the computer, 2: after him...
     State state;
     int lives = 0;
     bool armsNext = false; // he may fire before his next move
@@ -69,7 +74,8 @@ struct Situation {
     double caution = 1;
     double nerve = 1;
     double eagerness = 1;
-    double boredom = 0; // 0 while things happen, 1 once nothing has for long
+    double boredom = 0;   // 0 while things happen, 1 once nothing has for long
+    double desperate = 0; // 1 once nothing has for very long: anything goes
 
     const Opponent* opponentAt(Point p) const;
     // What taking damage[i] lives from opponents[i] is worth: lives for a wound, more for

@@ -36,7 +36,7 @@ Task<> announceWinner(Context& c, std::string statusLine, int winner)
         c.host.playWinSound();
     }
     co_await c.ask(Icon::Exclamation, "Выиграл игрок : " + c.race.racers[winner].name);
-    co_await c.endRace();
+    co_await c.endRace(RaceEnd::Won);
 }
 
 } // namespace game::rules

@@ -29,17 +29,18 @@ void Context::stopTimer(Timer t)
     host.stopTimer(t);
 }
 
-Forever Context::endRace()
+Forever Context::endRace(RaceEnd how)
 {
-    close();
+    close(how);
     return {};
 }
 
-void Context::close()
+void Context::close(RaceEnd how)
 {
     if (closed()) {
         return;
     }
+    tally.ended(race, how);
     shown.phase = BoardPhase::Closed;
     race.armed = Weapon::None;
     shown.weaponWindowShown = false;

@@ -5,13 +5,15 @@
 #include "game/host.h"
 #include "game/race.h"
 #include "game/random.h"
+#include "game/tally.h"
 #include "game/task.h"
 
 #include <string>
 
 // What every rule works on: the race, what the board window shows, the boxes, the timers (the
-// state says which run, the host runs them) and the race's random source. A rule family is a
-// set of functions over this context; the board owns everything it refers to.
+// state says which run, the host runs them), the race's random source and the tally of its
+// results. A rule family is a set of functions over this context; the board owns everything it
+// refers to.
 namespace game::rules {
 
 struct Context {
@@ -20,6 +22,7 @@ struct Context {
     Boxes& boxes;
     BoardHost& host;
     Random& random;
+    Tally& tally;
 
     bool closed() const { return shown.phase == BoardPhase::Closed; }
     // Keys and commands are taken: the race runs and no box waits for an answer.
@@ -34,10 +37,10 @@ struct Context {
     void startTimer(Timer t) { startTimer(t, timerInterval(t)); }
     void stopTimer(Timer t);
 
-    // Closes the board: its timers stop, its boxes are forgotten and the window goes. What
-    // awaits the result never goes on.
-    Forever endRace();
-    void close();
+    // Closes the board: its timers stop, its boxes are forgotten and the window goes; the tally
+    // says how the race ended. What awaits the result never goes on.
+    Forever endRace(RaceEnd how);
+    void close(RaceEnd how);
 
     bool computerTakesPart() const;
     bool humanPlays() const; // a human player is alive

@@ -18,7 +18,7 @@ void layMine(Context& c, Point direction)
     backToMoving(c);
 }
 
-Task<> setOffMines(Context& c)
+Task<> setOffMines(Context& c, int blow)
 {
     Race& race = c.race;
     bool explosionShown = false;
@@ -42,11 +42,13 @@ Task<> setOffMines(Context& c)
                 if (!victim.alive) {
                     continue; // the pig was quicker
                 }
+                c.tally.hurt(race, j, 5, Cause::Mine, owner);
                 victim.lives = static_cast<int16_t>(victim.lives - 5);
                 if (victim.lives < 1) {
                     c.shown.statusLine = "Игрок подорвался на мине!";
                     co_await c.ask(Icon::Information, "... ранение оказалось смертельным...");
                     if (victim.alive) {
+                        c.tally.eliminated(race, j, Cause::Mine, owner, blow);
                         victim.alive = false;
                         deadMarkWithCross(c, victim.position, kWhite);
                     }

@@ -16,7 +16,7 @@ Task<> endOfMove(Context& c, int mover)
         c.shown.statusLine = "Все забили на игру...";
         co_await c.ask(Icon::Information,
                        "Игра окончена! Последний выживший: " + race.racers[mover].name);
-        co_await c.endRace();
+        co_await c.endRace(RaceEnd::NobodyLeft);
     }
     if (alive == 1) {
         if (!race.currentRacer().alive) {
@@ -42,6 +42,8 @@ Task<> move(Context& c, int mover, Point key)
 {
     Race& race = c.race;
     Racer& p = race.racers[mover];
+    c.tally.moved(mover);
+    const int blow = c.tally.newBlow();
     Point target = p.position + p.velocity + key;
     if (race.settings.field.on) {
         const Point push = fieldPush(race.settings, target);
@@ -51,6 +53,7 @@ Task<> move(Context& c, int mover, Point key)
 
     if (!race.onBoard(target)) {
         c.shown.drawing.add(Trail{p.position, target, playerColor(mover)});
+        c.tally.eliminated(race, mover, Cause::Edge, std::nullopt, blow);
         p.alive = false;
         c.shown.statusLine = p.name + " сгинул самостоятельно!";
         co_await c.ask(Icon::Information, "Внимание ! Игрок " + p.name + " врезался!.");
@@ -67,13 +70,14 @@ Task<> move(Context& c, int mover, Point key)
     c.shown.drawing.add(Trail{p.position, target, playerColor(mover)});
     p.position = target;
 
-    co_await setOffMines(c);
+    co_await setOffMines(c, blow);
 
     // Ramming: the mover knocks out whoever lives on his new node, even when a mine has just
     // killed him.
     for (int j = 0; j < race.playerCount(); ++j) {
         Racer& other = race.racers[j];
         if (j != mover && other.alive && other.position == target) {
+            c.tally.eliminated(race, j, Cause::Ram, mover, blow);
             other.alive = false;
             refreshRoster(c);
             c.shown.statusLine = other.name + " был заб{ы/и}т...";
@@ -87,7 +91,9 @@ Task<> move(Context& c, int mover, Point key)
 void passTurn(Context& c)
 {
     Race& race = c.race;
+    const int from = race.current;
     race.current = race.nextAlive(race.current).value_or(race.current);
+    c.tally.turnPassed(race, from, race.current);
     race.keyboard = Keyboard::Locked;
     race.weaponUsed = false;
     c.shown.weaponControlsEnabled = false;

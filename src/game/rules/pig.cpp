@@ -58,6 +58,7 @@ Task<> pigStep(Context& c)
 
     // Everybody next to the pig is hit, its owner and the current player included.
     const Point at = pig.node;
+    const int blow = c.tally.newBlow();
     std::string wounded, killed;
     bool anyHit = false;
     bool currentKilled = false;
@@ -74,11 +75,13 @@ Task<> pigStep(Context& c)
             c.stopTimer(Timer::PigTimeLimit);
             c.stopTimer(Timer::PigStep);
         }
+        c.tally.hurt(race, i, 4, Cause::Pig, owner);
         r.lives = static_cast<int16_t>(r.lives - 4);
         if (r.lives > 0) {
             wounded += r.name + "; ";
             continue;
         }
+        c.tally.eliminated(race, i, Cause::Pig, owner, blow);
         r.alive = false;
         if (i == race.current) {
             // His shell or rocket in flight stops with him: it would fly on, and be paid
@@ -94,7 +97,9 @@ Task<> pigStep(Context& c)
             race.weaponUsed = false;
             race.pig->exploding = true;
             c.startTimer(Timer::PigExplosion);
+            const int from = race.current;
             race.current = race.nextAlive(race.current).value_or(race.current);
+            c.tally.turnPassed(race, from, race.current);
             currentKilled = true;
         }
     }

@@ -34,6 +34,7 @@ Task<> shellStep(Context& c)
         }
         c.stopTimer(Timer::Projectile);
         c.shown.statusLine = "Попадание!!! Игрок продолжает ход...";
+        c.tally.hurt(race, i, 1, Cause::Shell, shooter);
         --target.lives;
         refreshRoster(c);
         race.armed = Weapon::None;
@@ -42,6 +43,7 @@ Task<> shellStep(Context& c)
                                               "В результате артобстрела был подбит игрок " +
                                               target.name + "....");
         if (target.lives == 0 && target.alive) {
+            c.tally.eliminated(race, i, Cause::Shell, shooter, c.tally.newBlow());
             target.alive = false;
             shotDeadMark(c, target.position);
             refreshRoster(c);
@@ -72,6 +74,7 @@ Task<> rocketStep(Context& c)
     }
 
     // Everybody on the rocket's node or next to it is hit, each in turn.
+    const int blow = c.tally.newBlow();
     bool hit = false;
     for (int i = 0; i < race.playerCount(); ++i) {
         Racer& target = race.racers[i];
@@ -79,6 +82,7 @@ Task<> rocketStep(Context& c)
             continue;
         }
         c.shown.statusLine = "Попадание!!! Игрок продолжает ход...";
+        c.tally.hurt(race, i, 2, Cause::Rocket, shooter);
         target.lives = static_cast<int16_t>(target.lives - 2);
         refreshRoster(c);
         race.armed = Weapon::None;
@@ -93,6 +97,7 @@ Task<> rocketStep(Context& c)
                            "В результате ракетно-бомбового удара был подбит игрок " + target.name +
                            "....");
         if (target.lives <= 0 && target.alive) {
+            c.tally.eliminated(race, i, Cause::Rocket, shooter, blow);
             target.alive = false;
             shotDeadMark(c, target.position);
             refreshRoster(c);

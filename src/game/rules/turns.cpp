@@ -78,7 +78,7 @@ Task<> cancelKey(Context& c)
             Buttons::YesNo);
         race.keyboard = Keyboard::Free;
         if (a == Answer::Yes) {
-            co_await c.endRace();
+            co_await c.endRace(RaceEnd::Abandoned);
         }
         co_return;
     }
@@ -154,10 +154,12 @@ Task<> handleKey(Context& c, int code)
         c.shown.whitePhaseShown = true;
         if (race.aliveCount() == 0) {
             co_await c.ask(Icon::None, "Все игроки сдохли!");
-            co_await c.endRace();
+            co_await c.endRace(RaceEnd::NobodyLeft);
         }
         if (!race.currentRacer().alive) {
+            const int from = race.current;
             race.current = race.nextAlive(race.current).value_or(race.current);
+            c.tally.turnPassed(race, from, race.current);
         }
         race.currentRacer().moved = true;
         co_await move(c, race.current, key);

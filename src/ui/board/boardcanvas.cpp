@@ -178,9 +178,14 @@ void paintGrid(QPainter& p, const game::RaceSettings& s, const BoardGeometry& g)
     }
 }
 
+bool showsGrid(const game::BoardState& shown)
+{
+    return shown.phase != game::BoardPhase::Preparing;
+}
+
 bool showsGrid(const game::Board& board)
 {
-    return board.state().phase != game::BoardPhase::Preparing;
+    return showsGrid(board.state());
 }
 
 } // namespace
@@ -188,14 +193,21 @@ bool showsGrid(const game::Board& board)
 void BoardCanvas::paintDrawing(QPainter& p, const game::Board& board, const BoardGeometry& g,
                                QSize logicalSize)
 {
+    paintDrawing(p, board.race().settings, board.state(), g, logicalSize);
+}
+
+void BoardCanvas::paintDrawing(QPainter& p, const game::RaceSettings& settings,
+                               const game::BoardState& shown, const BoardGeometry& g,
+                               QSize logicalSize)
+{
     p.fillRect(QRect(QPoint(0, 0), logicalSize), kBackground);
-    if (!showsGrid(board)) {
+    if (!showsGrid(shown)) {
         return;
     }
-    paintGrid(p, board.race().settings, g);
+    paintGrid(p, settings, g);
     p.setRenderHint(QPainter::Antialiasing, true);
     QPixmap mine;
-    for (const game::Mark& m : board.state().drawing.marks()) {
+    for (const game::Mark& m : shown.drawing.marks()) {
         if (std::holds_alternative<game::MineStamp>(m) && mine.isNull()) {
             mine = pictures::mine(p.device()->devicePixelRatioF() * g.scale());
         }

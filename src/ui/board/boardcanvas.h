@@ -32,6 +32,10 @@ class BoardCanvas : public QWidget {
     // Paints grid and marks of `board` onto `painter`, in logical pixels.
     static void paintDrawing(QPainter& painter, const game::Board& board,
                              const BoardGeometry& geometry, QSize logicalSize);
+    // The same for a board that is no more: its settings and what it showed.
+    static void paintDrawing(QPainter& painter, const game::RaceSettings& settings,
+                             const game::BoardState& shown, const BoardGeometry& geometry,
+                             QSize logicalSize);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

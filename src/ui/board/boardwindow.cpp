@@ -249,6 +249,8 @@ void BoardWindow::buildMenus()
             emit loadRequested();
         }
     });
+    QAction* replay = race->addAction(QStringLiteral("Просмотреть запись..."));
+    connect(replay, &QAction::triggered, this, &BoardWindow::replayRequested);
     race->addSeparator();
     QAction* close = race->addAction(QStringLiteral("З&акрыть"));
 

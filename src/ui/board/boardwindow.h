@@ -115,6 +115,7 @@ class BoardWindow : public QMainWindow, private game::BoardHost {
     void loadRequested(); // "Загрузить гонку...": the App asks first, then loads
     // The board has taken events since the last time: the race's log has grown.
     void eventsTaken();
+    void replayRequested(); // "Просмотреть запись..."
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

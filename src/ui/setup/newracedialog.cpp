@@ -237,8 +237,16 @@ void NewRaceDialog::build()
         placeTw(b, l, t, w, h);
         return b;
     };
-    auto* more =
-        button("Дополнительно", 5520, 4560, 1455, 375, QColor(224, 224, 224), false, nullptr);
+    auto* more = button("Дополнительно", 5520, 4560, 1455, 375, QColor(224, 224, 224),
+                     false, nullptr);
+    // Right of the options, in two lines.
+    auto* replay = new WrapButton(QStringLiteral("Просмотреть запись..."), this);
+    replay->setAutoDefault(false);
+    setColors(replay, std::nullopt, green);
+    replay->setCursor(pictures::pointerCursor());
+    replay->setToolTip(QStringLiteral("Посмотреть записанную гонку"));
+    placeTw(replay, 7200, 4440, 1230, 615);
+    connect(replay, &QPushButton::clicked, this, &NewRaceDialog::replayRequested);
 
     auto* rule = new QFrame(this);
     rule->setAutoFillBackground(true);
@@ -268,7 +276,7 @@ void NewRaceDialog::build()
     setColors(network, std::nullopt, green);
     network->setCursor(pictures::pointerCursor());
     network->setToolTip(QStringLiteral("Гонка с друзьями за другими компьютерами"));
-    placeTw(network, 7260, 4545, 1215, 615);
+    placeTw(network, 7200, 3795, 1230, 615);
     connect(network, &QPushButton::clicked, this, &NewRaceDialog::networkRequested);
     connect(help, &QPushButton::clicked, this, &NewRaceDialog::helpRequested);
     connect(more, &QPushButton::clicked, this, &NewRaceDialog::fieldRequested);

@@ -39,6 +39,7 @@ class NewRaceDialog : public QDialog {
     void startRequested();
     void loadRequested();
     void networkRequested(); // "Сетевая гонка..."
+    void replayRequested(); // "Просмотреть запись..."
     void helpRequested();
     void fieldRequested();
     void exitRequested(); // "X  Выход" or the close box: the program's exit sequence decides

@@ -1,0 +1,315 @@
+#include "resultswindow.h"
+
+#include "boardpicture.h"
+#include "common/colors.h"
+#include "common/fonts.h"
+#include "common/pictures.h"
+#include "groupedheader.h"
+#include "liveschart.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace ui {
+
+namespace {
+
+using game::Cause;
+
+// The hits' columns, in the order of the weapon window, then the ram; the losses' columns in
+// the order of the causes.
+constexpr Cause kHitColumns[5] = {Cause::Shell, Cause::Rocket, Cause::Mine, Cause::Pig, Cause::Ram};
+const char* const kHitNames[5] = {"ружьё", "ракета", "мина", "свин", "таран"};
+const char* const kLossNames[game::kCauseCount] = {"край",   "таран", "снаряд",
+                                                   "ракета", "мина",  "свин"};
+
+QPixmap colorDisc(game::Rgb color, int size, qreal ratio)
+{
+    QPixmap pm(QSize(size, size) * ratio);
+    pm.setDevicePixelRatio(ratio);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(toQColor(color));
+    p.drawEllipse(QRectF(0.5, 0.5, size - 1.0, size - 1.0));
+    return pm;
+}
+
+QLabel* plainLabel(const QString& text, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent);
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+// How a player's race ended, in a word or two.
+QString outText(const game::ResultRow& row, const game::RaceResults& results,
+                const game::Race& race)
+{
+    if (results.winner == row.player) {
+        return QStringLiteral("победил");
+    }
+    if (!row.out) {
+        return QStringLiteral("в игре");
+    }
+    if (!row.how) {
+        return QStringLiteral("выбыл");
+    }
+    QString text = QString::fromUtf8(game::causeName(row.how->cause));
+    if (row.how->by && *row.how->by != row.player) {
+        text += QStringLiteral(": ") + QString::fromStdString(race.racers[*row.how->by].name);
+    } else if (row.how->cause != Cause::Edge) {
+        text += QStringLiteral(" (свой)"); // his own mine or pig
+    }
+    return text;
+}
+
+QTableWidgetItem* figure(int value)
+{
+    auto* item = new QTableWidgetItem(QString::number(value));
+    item->setTextAlignment(Qt::AlignCenter);
+    return item;
+}
+
+} // namespace
+
+QString outcomeText(const game::RaceResults& results, const game::Race& race)
+{
+    switch (results.end) {
+    case game::RaceEnd::Won:
+        if (results.winner) {
+            return QStringLiteral("Победил игрок ") +
+                   QString::fromStdString(race.racers[*results.winner].name);
+        }
+        break;
+    case game::RaceEnd::NobodyLeft:
+        return QStringLiteral("Победителя нет: последние игроки выбыли разом");
+    case game::RaceEnd::Abandoned:
+        return QStringLiteral("Гонка прервана, победителя нет");
+    case game::RaceEnd::Left:
+        return QStringLiteral("Гонка оставлена ради сохранённой, победителя нет");
+    case game::RaceEnd::Running:
+        break;
+    }
+    return QStringLiteral("Запись обрывается до конца гонки");
+}
+
+ResultsWindow::ResultsWindow(EndedRace race, QWidget* parent)
+    : QWidget(parent, Qt::Window), race_(std::move(race))
+{
+    setObjectName(QStringLiteral("resultsWindow"));
+    setWindowTitle(QStringLiteral("Итоги гонки"));
+    setWindowIcon(pictures::windowIcon());
+    setAttribute(Qt::WA_DeleteOnClose);
+    const game::RaceResults results = race_.results();
+
+    auto* heading = plainLabel(outcomeText(results, race_.race), this);
+    heading->setFont(uiFont(12, true));
+    int moves = 0;
+    for (const game::PlayerTally& t : race_.tally.players()) {
+        moves += t.moves;
+    }
+    auto* summary = plainLabel(
+        QStringLiteral("Сыграно кругов: %1, ходов: %2").arg(race_.tally.roundsPlayed()).arg(moves),
+        this);
+
+    table_ = new QTableWidget(this);
+    table_->setAccessibleName(QStringLiteral("Игроки гонки"));
+    fillTable(results);
+
+    auto* picture = new BoardPicture(race_.race.settings, race_.shown, this);
+    picture->setAccessibleName(QStringLiteral("Поле в конце гонки"));
+    std::vector<std::string> names;
+    for (const game::Racer& r : race_.race.racers) {
+        names.push_back(r.name);
+    }
+    chart_ = new LivesChart(std::move(names), results.lives, results.endedMidRound, this);
+
+    auto* pictureColumn = new QVBoxLayout;
+    pictureColumn->addWidget(plainLabel(QStringLiteral("Поле в конце гонки:"), this));
+    pictureColumn->addWidget(picture, 1);
+    auto* chartColumn = new QVBoxLayout;
+    chartColumn->addWidget(plainLabel(QStringLiteral("Жизни по кругам:"), this));
+    chartColumn->addWidget(chart_, 1);
+    auto* pictures = new QHBoxLayout;
+    pictures->addLayout(pictureColumn, 1);
+    pictures->addLayout(chartColumn, 1);
+
+    note_ = plainLabel(QString(), this);
+    note_->setWordWrap(true);
+    note_->hide();
+
+    rematch_ = new QPushButton(QStringLiteral("Ещё раз"), this);
+    rematch_->setToolTip(QStringLiteral("Новая гонка с теми же игроками и настройками"));
+    auto* replay = new QPushButton(QStringLiteral("Просмотреть запись"), this);
+    replay->setToolTip(QStringLiteral("Посмотреть эту гонку ещё раз с начала"));
+    auto* save = new QPushButton(QStringLiteral("Сохранить запись..."), this);
+    save->setToolTip(QStringLiteral("Записать гонку в файл, чтобы посмотреть её потом"));
+    auto* close = new QPushButton(QStringLiteral("Закрыть"), this);
+    for (QPushButton* b : {rematch_, replay, save, close}) {
+        b->setAutoDefault(false);
+    }
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(rematch_);
+    buttons->addWidget(replay);
+    buttons->addWidget(save);
+    buttons->addStretch(1);
+    buttons->addWidget(close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(heading);
+    layout->addWidget(summary);
+    layout->addWidget(table_);
+    layout->addLayout(pictures, 1);
+    layout->addWidget(note_);
+    layout->addLayout(buttons);
+
+    connect(rematch_, &QPushButton::clicked, this, &ResultsWindow::rematchRequested);
+    connect(replay, &QPushButton::clicked, this, &ResultsWindow::replayRequested);
+    connect(save, &QPushButton::clicked, this, &ResultsWindow::saveRequested);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+
+    // As wide as the table, as tall as the pictures want, within the screen.
+    const QMargins m = layout->contentsMargins();
+    int width = 2 * table_->frameWidth();
+    for (int c = 0; c < table_->columnCount(); ++c) {
+        width += table_->columnWidth(c);
+    }
+    width += m.left() + m.right();
+    const QScreen* s = screen();
+    const QSize room = s ? s->availableGeometry().size() - QSize(40, 60) : QSize(1024, 700);
+    resize(QSize(std::max(width, sizeHint().width()), sizeHint().height() + 60).boundedTo(room));
+}
+
+void ResultsWindow::fillTable(const game::RaceResults& results)
+{
+    table_->setColumnCount(ColumnCount);
+    table_->setRowCount(static_cast<int>(results.rows.size()));
+    auto* header = new GroupedHeader(table_);
+    table_->setHorizontalHeader(header);
+    auto heading = [&](int column, const QString& whole, const QString& shown, const QString& tip) {
+        auto* item = new QTableWidgetItem(whole);
+        item->setData(Qt::UserRole, shown);
+        item->setToolTip(tip);
+        table_->setHorizontalHeaderItem(column, item);
+    };
+    heading(Place, QStringLiteral("Место"), QStringLiteral("Место"), {});
+    heading(Name, QStringLiteral("Игрок"), QStringLiteral("Игрок"), {});
+    heading(Seat, QStringLiteral("Играл"), QStringLiteral("Играл"),
+            QStringLiteral("Человек или компьютер"));
+    heading(Out, QStringLiteral("Итог"), QStringLiteral("Итог"),
+            QStringLiteral("Победил, в игре или чем выбит и кем"));
+    heading(Lives, QStringLiteral("Жизни"), QStringLiteral("Жизни"),
+            QStringLiteral("Жизней осталось"));
+    heading(Moves, QStringLiteral("Ходы"), QStringLiteral("Ходы"), QStringLiteral("Сделано ходов"));
+    for (int i = 0; i < 5; ++i) {
+        const QString name = QString::fromUtf8(kHitNames[i]);
+        heading(FirstHit + i, QStringLiteral("Попадания: ") + name, name,
+                i == 4 ? QStringLiteral("Сколько других игроков забил тараном")
+                       : QStringLiteral("Сколько раз попал в других: ") + name);
+    }
+    for (int i = 0; i < game::kCauseCount; ++i) {
+        const QString name = QString::fromUtf8(kLossNames[i]);
+        heading(FirstLoss + i,
+                QStringLiteral("Потеряно жизней: ") +
+                    QString::fromUtf8(game::causeName(static_cast<Cause>(i))),
+                name,
+                QStringLiteral("Сколько жизней отнял %1")
+                    .arg(QString::fromUtf8(game::causeName(static_cast<Cause>(i)))));
+    }
+    header->setGroups(
+        {{FirstHit, FirstHit + 4, QStringLiteral("Попадания")},
+         {FirstLoss, FirstLoss + game::kCauseCount - 1, QStringLiteral("Потеряно жизней")}});
+
+    const qreal ratio = devicePixelRatioF();
+    for (int r = 0; r < static_cast<int>(results.rows.size()); ++r) {
+        const game::ResultRow& row = results.rows[r];
+        table_->setItem(r, Place, figure(row.place));
+        auto* name =
+            new QTableWidgetItem(QIcon(colorDisc(game::playerColor(row.player), 12, ratio)),
+                                 QString::fromStdString(row.name));
+        table_->setItem(r, Name, name);
+        table_->setItem(r, Seat,
+                        new QTableWidgetItem(row.computer ? QStringLiteral("компьютер")
+                                                          : QStringLiteral("человек")));
+        table_->setItem(r, Out, new QTableWidgetItem(outText(row, results, race_.race)));
+        table_->setItem(r, Lives, figure(row.livesLeft));
+        table_->setItem(r, Moves, figure(row.figures.moves));
+        for (int i = 0; i < 5; ++i) {
+            table_->setItem(r, FirstHit + i, figure(row.figures.hits[int(kHitColumns[i])]));
+        }
+        for (int i = 0; i < game::kCauseCount; ++i) {
+            table_->setItem(r, FirstLoss + i, figure(row.figures.livesLost[i]));
+        }
+    }
+    for (int r = 0; r < table_->rowCount(); ++r) {
+        for (int c = 0; c < table_->columnCount(); ++c) {
+            QTableWidgetItem* item = table_->item(r, c);
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            if (results.winner == results.rows[r].player) {
+                QFont bold = item->font();
+                bold.setBold(true);
+                item->setFont(bold);
+            }
+        }
+    }
+    table_->verticalHeader()->hide();
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setIconSize(QSize(12, 12));
+    table_->setWordWrap(false);
+    table_->resizeColumnsToContents();
+    header->fitGroupTitles();
+    table_->resizeRowsToContents();
+    table_->setCurrentCell(-1, -1);
+    table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fitTableHeight();
+}
+
+void ResultsWindow::fitTableHeight()
+{
+    // Exactly as tall as its rows: the pictures take the rest.
+    int height = table_->horizontalHeader()->sizeHint().height() + 2 * table_->frameWidth();
+    for (int r = 0; r < table_->rowCount(); ++r) {
+        height += table_->rowHeight(r);
+    }
+    int across = 2 * table_->frameWidth();
+    for (int c = 0; c < table_->columnCount(); ++c) {
+        across += table_->columnWidth(c);
+    }
+    if (across > table_->width()) {
+        height += table_->horizontalScrollBar()->sizeHint().height();
+    }
+    if (table_->height() != height || table_->minimumHeight() != height) {
+        table_->setFixedHeight(height);
+    }
+}
+
+void ResultsWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    fitTableHeight();
+}
+
+void ResultsWindow::allowRematch(bool allowed, const QString& why)
+{
+    rematch_->setEnabled(allowed);
+    rematch_->setToolTip(allowed ? QStringLiteral("Новая гонка с теми же игроками и настройками")
+                                 : why);
+}
+
+void ResultsWindow::tell(const QString& note)
+{
+    note_->setText(note);
+    note_->setVisible(!note.isEmpty());
+}
+
+} // namespace ui
