@@ -223,7 +223,7 @@ void HostSession::connectionCame()
         connect(socket, &QWebSocket::textMessageReceived, this,
                 [this, p](const QString& text) { messageCame(p, text.toUtf8()); });
         connect(socket, &QWebSocket::binaryMessageReceived, this,
-                [this, p](const QByteArray&) { refuse(p, "Сообщение не прочитано: не текст."); });
+                [this, p](const QByteArray&) { refuse(p, "Сообщение не прочитано."); });
         connect(socket, &QWebSocket::pong, this,
                 [p](quint64, const QByteArray&) { p->heard.restart(); });
         // Queued: a socket may say so while the session is still busy with it.
@@ -247,7 +247,9 @@ void HostSession::messageCame(Peer* peer, const QByteArray& bytes)
     }
     const net::Decoded d = net::decode(bytes);
     if (!d.message) {
-        refuse(peer, "Сообщение не прочитано: " + d.problem);
+        qInfo("buzilki: refused a message from %s: %s",
+              qUtf8Printable(peer->socket->peerAddress().toString()), d.problem.c_str());
+        refuse(peer, "Сообщение не прочитано.");
         return;
     }
     if (const auto* h = std::get_if<net::Hello>(&*d.message)) {
