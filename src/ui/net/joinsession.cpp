@@ -73,7 +73,10 @@ void JoinSession::join(const net::Address& host, std::string code, std::string n
     socket_->setMaxAllowedIncomingFrameSize(net::kMaxMessageBytes);
     connect(socket_, &QWebSocket::connected, this, &JoinSession::connected);
     connect(socket_, &QWebSocket::textMessageReceived, this, &JoinSession::messageCame);
-    connect(socket_, &QWebSocket::pong, this, [this] { heard_.restart(); });
+    connect(socket_, &QWebSocket::pong, this, [this](quint64 elapsed, const QByteArray&) {
+        heard_.restart();
+        roundTripMs_ = static_cast<int>(elapsed);
+    });
     connect(socket_, &QWebSocket::disconnected, this, &JoinSession::disconnected,
             Qt::QueuedConnection);
     setStatus(Stage::Connecting, QStringLiteral("Подключение к %1...").arg(hostText(host)));

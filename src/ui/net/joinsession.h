@@ -43,6 +43,8 @@ class JoinSession : public QObject, public BoardSeats {
     const std::vector<int>& seats() const { return seats_; }
     // How often this machine's state differed from the host's and it played the log again.
     int repairs() const { return repairs_; }
+    // The round trip to the host of the last ping, in milliseconds (-1: none yet).
+    int roundTripMs() const { return roundTripMs_; }
 
     // This machine's board of the race, made for the start raceBegins() gave: it plays the
     // host's events from now on.
@@ -90,6 +92,7 @@ class JoinSession : public QObject, public BoardSeats {
     bool repairing_ = false;
     bool ended_ = false; // the host said the race is over
     int repairs_ = 0;
+    int roundTripMs_ = -1;
     QPointer<QMessageBox> leaveQuestion_;
 };
 
