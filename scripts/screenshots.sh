@@ -133,6 +133,27 @@ sleep 50
 calm
 shoot race
 
+# A race at the quick pace: four computers, the race's messages under the roster.
+launch 11 <<'CFG'
+[settings]
+num=4
+adv=0
+sel=0
+mes=0
+snd=0
+
+
+computer1=1
+computer2=1
+computer3=1
+computer4=1
+pace=1
+CFG
+xdotool key Return
+board 'число играющих' >/dev/null
+sleep 17
+shoot quick
+
 # The weapon window: two people, the first has made his first move.
 launch 5 <<'CFG'
 [settings]

@@ -29,10 +29,11 @@ struct Form {
 struct Key {
     const char* name;
     const Form& form;
-    int index = 0;                  // the name box or the seat, 0..7
-    bool Settings::*flag = nullptr; // the option of a check box
-    int readStep = 0;               // the keys are applied in this order
-    bool appended = false;          // one of ours, written after the end of the older text
+    int index = 0;                     // the name box or the seat, 0..7
+    bool Settings::*flag = nullptr;    // the option of a check box
+    int readStep = 0;                  // the keys are applied in this order
+    bool appended = false;             // one of ours, written after the end of the older text
+    QString Settings::*text = nullptr; // a size box
 };
 
 std::optional<int16_t> int16Of(const QString& value)
@@ -140,6 +141,47 @@ const Form kComputerLevel = {
     },
 };
 
+// An option of ours: written only when it is not as the dialog starts.
+const Form kOurFlag = {
+    [](const Settings& s, const Key& k) -> std::optional<QString> {
+        return s.*k.flag != Settings{}.*k.flag ? std::optional(bit(s.*k.flag)) : std::nullopt;
+    },
+    [](Settings& s, const Key& k, const QString& value) {
+        if (!value.isEmpty()) { // a file of before this key: the dialog keeps its own
+            s.*k.flag = int16Of(value).value_or(Settings{}.*k.flag ? 1 : 0) != 0;
+        }
+        return true;
+    },
+};
+
+// What a size box holds, as typed. A text the file cannot hold is left out: the box comes back
+// with its default rather than the whole file failing.
+const Form kSizeBox = {
+    [](const Settings& s, const Key& k) -> std::optional<QString> {
+        const QString& text = s.*k.text;
+        return text != Settings{}.*k.text && cp1251CanHold(text) ? std::optional(text)
+                                                                 : std::nullopt;
+    },
+    [](Settings& s, const Key& k, const QString& value) {
+        if (!value.isEmpty() && cp1251CanHold(value)) {
+            s.*k.text = value.left(kSizeLength);
+        }
+        return true;
+    },
+};
+
+const Form kPace = {
+    [](const Settings& s, const Key&) -> std::optional<QString> {
+        return s.pace == 1 ? std::optional(QStringLiteral("1")) : std::nullopt;
+    },
+    [](Settings& s, const Key&, const QString& value) {
+        if (!value.isEmpty()) {
+            s.pace = int16Of(value).value_or(0) == 1 ? 1 : 0;
+        }
+        return true;
+    },
+};
+
 // Every key of the file in the order it is written; readStep gives the order it is read in.
 const Key kKeys[] = {
     {"num", kPlayerCount, 0, nullptr, 9},
@@ -165,6 +207,16 @@ const Key kKeys[] = {
     {"computer8", kComputerSeat, 7, nullptr, 21, true},
     {"level", kComputerLevel, 0, nullptr, 23, true},
     {"scale", kScale, 0, nullptr, 22, true},
+    {"columns", kSizeBox, 0, nullptr, 24, true, &Settings::columns},
+    {"rows", kSizeBox, 0, nullptr, 25, true, &Settings::rows},
+    {"fullscreen", kOurFlag, 0, &Settings::fullScreen, 26, true},
+    {"placement", kOurFlag, 0, &Settings::manualPlacement, 27, true},
+    {"field", kOurFlag, 0, &Settings::field, 28, true},
+    {"fieldlarge", kOurFlag, 0, &Settings::largeField, 29, true},
+    {"fieldvertical", kOurFlag, 0, &Settings::verticalField, 30, true},
+    {"fieldhatched", kOurFlag, 0, &Settings::hatchedField, 31, true},
+    {"realtimepig", kOurFlag, 0, &Settings::realTimePig, 32, true},
+    {"pace", kPace, 0, nullptr, 33, true},
 };
 
 std::array<const Key*, std::size(kKeys)> inReadOrder()

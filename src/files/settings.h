@@ -13,12 +13,16 @@
 // The file is one section, "[settings]": "num=" (2..8), "name1=".."name8=" (only the boxes
 // that are not empty), "adv=", "sel=" (inverted), "mes=" (inverted), "snd=", a blank line and
 // one more CR LF. After that come keys of our own, each only when it differs from its default,
-// so a file with only human players at 100 % is exactly what older versions wrote:
-// "computer1=1".."computer8=1" for a seat played by the computer, "scale=150" or "scale=200".
+// so a file of the dialog as it starts is exactly what older versions wrote:
+// "computer1=1".."computer8=1" for a seat played by the computer, "level=0" or "level=2",
+// "scale=150" or "scale=200", then "columns=" and "rows=" (the size boxes as typed),
+// "fullscreen=1", "placement=1" (placing the players by hand), "field=1", "fieldlarge=0",
+// "fieldvertical=1", "fieldhatched=1", "realtimepig=1" and "pace=1" (the quick pace).
 namespace files {
 
 inline constexpr int kMinPlayers = 2;
 inline constexpr int kMaxPlayers = 8;
+inline constexpr int kSizeLength = 2; // what a size box holds
 
 // Everything the new-race dialog and its field dialog show: the one value the dialog hands
 // over for a race, for a loaded race's defaults and for this file. The file keeps only some of
@@ -42,6 +46,7 @@ struct Settings {
     std::array<bool, kMaxPlayers> computer = {}; // seat played by the computer
     int scale = 100;                             // board scale in percent: 100, 150 or 200
     int computerLevel = 1; // every computer seat's: 0 beginner, 1 amateur, 2 master
+    int pace = 0;          // 0 the classic pace, 1 the quick one
 
     friend bool operator==(const Settings&, const Settings&) = default;
 };
@@ -50,9 +55,9 @@ struct Settings {
 // the game always has: the names, then num, mes, sel, adv, snd, then our own keys. A missing
 // key reads as 0 (a missing name keeps its box), num outside 2..8 as 2. A name that the boxes
 // would refuse (a control character, a byte that is no Windows-1251 character) keeps its box;
-// a longer one is cut to 20 characters. A computer value or scale that cannot be read takes
-// its default. A number too large for 16 bits stops at its key: the earlier keys stay applied
-// and the text for the error box is returned.
+// a longer one is cut to 20 characters, a size to 2. A value of our own keys that cannot be
+// read takes its default. A number too large for 16 bits stops at its key: the earlier keys stay
+// applied and the text for the error box is returned.
 std::optional<QString> applySettingsText(const QByteArray& contents, Settings& settings);
 
 struct SettingsLoad {

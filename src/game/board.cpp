@@ -169,6 +169,9 @@ bool Board::take(TimerFired e)
         context_.stopTimer(Timer::ComputerTurn);
         shown_.computerChoice.reset();
         break;
+    case Timer::RaceOver:
+        context_.close(RaceEnd::Won); // the tally knows already how it ended
+        break;
     }
     return true;
 }

@@ -18,7 +18,16 @@ struct ComputerChoice {
     friend bool operator==(const ComputerChoice&, const ComputerChoice&) = default;
 };
 
-enum class BoardPhase { Preparing, Placing, Racing, Closed };
+// Over: the race is won and, with notices, stays on screen a moment before the board closes;
+// nothing counts but the close box.
+enum class BoardPhase { Preparing, Placing, Racing, Over, Closed };
+
+// An announcement as a notice: what it says, and in which round of the race.
+struct Notice {
+    int round = 1;
+    std::string text; // UTF-8, CR LF line breaks, as the box would have said it
+    friend bool operator==(const Notice&, const Notice&) = default;
+};
 
 // What the board window shows besides the race itself, kept on the game side so that the
 // rules can be tested without a window and a race played again from its log ends the same.
@@ -49,10 +58,18 @@ struct BoardState {
     // Rockets a real-time pig's end stopped on other diagonals than the race's rocket: there
     // is one picture per diagonal, and each stays until a rocket flies that way again.
     std::vector<Rocket> stoppedRockets;
-    bool held = false;                  // another window of the board is up: no input here
+    bool held = false; // another window of the board is up: no input here
 
     // What the computer to move is about to do, during its delay.
     std::optional<ComputerChoice> computerChoice;
+
+    // With notices on: the race's messages, oldest first, and the round the race is in (one
+    // up each time the turn comes round to the first seats again).
+    std::vector<Notice> notices;
+    int round = 1;
+    // With notices on, where the pig exploded, while its explosion's picture is up: the rules
+    // do not wait for it, and the pig itself is gone already.
+    std::optional<Point> pigBlast;
 
     std::array<bool, kTimerCount> timers{}; // which timers run
     Drawing drawing;

@@ -50,10 +50,10 @@ template <typename E> int64_t as(E e)
 }
 
 // A new field in these must be added below as well: the sizes remind whoever adds one.
-static_assert(sizeof(RaceSettings) == 96, "add the new setting to the digest");
+static_assert(sizeof(RaceSettings) == 104, "add the new setting to the digest");
 static_assert(sizeof(Racer) == 88, "add the new field of the racer to the digest");
-static_assert(sizeof(Race) == 224, "add the new field of the race to the digest");
-static_assert(sizeof(BoardState) == 368, "add the new field of the board's state to the digest");
+static_assert(sizeof(Race) == 232, "add the new field of the race to the digest");
+static_assert(sizeof(BoardState) == 416, "add the new field of the board's state to the digest");
 
 void add(Hasher& h, const Race& race)
 {
@@ -64,7 +64,8 @@ void add(Hasher& h, const Race& race)
     }
     h << s.lastColumn << s.lastRow << s.phrases << s.guidance << s.sound << s.extraMessages
       << s.field.on << s.field.large << s.field.vertical << s.field.hatched << s.realTimePig
-      << s.manualPlacement << as(s.computerLevel) << as(s.computer.size());
+      << s.manualPlacement << as(s.computerLevel) << as(s.pace) << s.notices
+      << as(s.computer.size());
     for (const bool c : s.computer) {
         h << c;
     }
@@ -127,6 +128,11 @@ void add(Hasher& h, const BoardState& s)
     for (const Rocket& r : s.stoppedRockets) {
         h << r.node << r.direction << r.steps << r.flying;
     }
+    h << as(s.notices.size());
+    for (const Notice& n : s.notices) {
+        h << n.round << n.text;
+    }
+    h << s.round << s.pigBlast;
     for (const bool t : s.timers) {
         h << t;
     }

@@ -23,6 +23,8 @@ const char* timerName(Timer timer)
         return "PigTimeLimit";
     case Timer::ComputerTurn:
         return "ComputerTurn";
+    case Timer::RaceOver:
+        return "RaceOver";
     }
     return "?";
 }

@@ -34,12 +34,14 @@ enum class Timer {
     PigExplosion, // end of the pig's explosion picture, 1000 ms
     PigTimeLimit, // 30 s
     ComputerTurn, // the delay before a computer player's next action, 500 ms
+    RaceOver,     // with notices, the won race stays on screen before the board closes, 2000 ms
 };
-inline constexpr int kTimerCount = 9;
+inline constexpr int kTimerCount = 10;
 
+// The game's own intervals (see pace.h for the quick pace's).
 inline constexpr int timerInterval(Timer t)
 {
-    constexpr int ms[kTimerCount] = {400, 600, 1000, 1000, 150, 300, 1000, 30000, 500};
+    constexpr int ms[kTimerCount] = {400, 600, 1000, 1000, 150, 300, 1000, 30000, 500, 2000};
     return ms[static_cast<int>(t)];
 }
 inline constexpr int kShellStepMs = 150;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "geometry.h"
+#include "pace.h"
 
 #include <array>
 #include <cstdint>
@@ -41,6 +42,10 @@ struct RaceSettings {
     // One per player: the computer plays him. A player without an entry is a human.
     std::vector<bool> computer = {false, false};
     ComputerLevel computerLevel = ComputerLevel::Amateur; // every computer seat's
+    Pace pace = Pace::Classic;
+    // The announcements are notices (the status line and the race's list of messages) that
+    // nobody has to answer, not boxes. The quick pace turns them on.
+    bool notices = false;
 
     int playerCount() const { return static_cast<int>(names.size()); }
     bool isComputer(int player) const

@@ -71,6 +71,7 @@ std::string flag(bool b)
 const char* const kWeapons[] = {"none", "bazooka", "mine", "pig", "rocket"};
 const char* const kAnswers[] = {"ok", "yes", "no"};
 const char* const kLevels[] = {"beginner", "amateur", "master"};
+const char* const kPaces[] = {"classic", "quick"};
 const char* const kCommands[] = {"clear", "copy", "close", "close-window", "leave"};
 const char* const kPresences[] = {"dropped", "computer", "back"};
 
@@ -211,9 +212,11 @@ int indexOf(const char* const (&names)[N], const std::string& s, const char* wha
     throw Bad{std::string("неизвестное значение: ") + what + " " + s};
 }
 
-// key=value words after the first ones of a line; every key must be there, once.
+// key=value words after the first ones of a line; every key must be there, once, and each of
+// the optional ones at most once.
 std::map<std::string, std::string> pairs(const std::vector<std::string>& w, size_t from,
-                                         std::initializer_list<const char*> keys)
+                                         std::initializer_list<const char*> keys,
+                                         std::initializer_list<const char*> optional = {})
 {
     std::map<std::string, std::string> out;
     for (size_t i = from; i < w.size(); ++i) {
@@ -230,7 +233,11 @@ std::map<std::string, std::string> pairs(const std::vector<std::string>& w, size
             throw Bad{std::string("нет ключа ") + k};
         }
     }
-    if (out.size() != keys.size()) {
+    size_t known = keys.size();
+    for (const char* k : optional) {
+        known += out.count(k);
+    }
+    if (out.size() != known) {
         throw Bad{"лишний ключ в строке"};
     }
     return out;
@@ -420,8 +427,10 @@ RaceLog readLog(Lines& lines, uint64_t& finalDigest)
     s.lastRow = static_cast<int>(number(w[2], 6, kMaxRow, "последняя строка"));
 
     w = line(lines, "options");
+    // A log of before the pace is a race at the game's own pace, with boxes.
     auto o =
-        pairs(w, 1, {"phrases", "guidance", "sound", "extra", "realtimepig", "placement", "level"});
+        pairs(w, 1, {"phrases", "guidance", "sound", "extra", "realtimepig", "placement", "level"},
+              {"pace", "notices"});
     s.phrases = flagOf(o["phrases"], "phrases");
     s.guidance = flagOf(o["guidance"], "guidance");
     s.sound = flagOf(o["sound"], "sound");
@@ -429,6 +438,12 @@ RaceLog readLog(Lines& lines, uint64_t& finalDigest)
     s.realTimePig = flagOf(o["realtimepig"], "realtimepig");
     s.manualPlacement = flagOf(o["placement"], "placement");
     s.computerLevel = static_cast<ComputerLevel>(indexOf(kLevels, o["level"], "уровень"));
+    if (o.count("pace")) {
+        s.pace = static_cast<Pace>(indexOf(kPaces, o["pace"], "темп"));
+    }
+    if (o.count("notices")) {
+        s.notices = flagOf(o["notices"], "notices");
+    }
 
     w = line(lines, "field");
     auto f = pairs(w, 1, {"on", "large", "vertical", "hatched"});
@@ -595,7 +610,8 @@ std::string raceLogText(const RaceLog& log, uint64_t finalDigest)
     t += "options phrases=" + flag(s.phrases) + " guidance=" + flag(s.guidance) +
          " sound=" + flag(s.sound) + " extra=" + flag(s.extraMessages) +
          " realtimepig=" + flag(s.realTimePig) + " placement=" + flag(s.manualPlacement) +
-         " level=" + kLevels[static_cast<int>(s.computerLevel)] + "\n";
+         " level=" + kLevels[static_cast<int>(s.computerLevel)] +
+         " pace=" + kPaces[static_cast<int>(s.pace)] + " notices=" + flag(s.notices) + "\n";
     t += "field on=" + flag(s.field.on) + " large=" + flag(s.field.large) +
          " vertical=" + flag(s.field.vertical) + " hatched=" + flag(s.field.hatched) + "\n";
     for (int i = 0; i < r.playerCount(); ++i) {

@@ -15,6 +15,7 @@
 //   seed 1234567
 //   board 29 19
 //   options phrases=1 guidance=1 sound=1 extra=0 realtimepig=0 placement=0 level=amateur
+//   pace=classic notices=0                 (the same line; a log without these two: classic, 0)
 //   field on=0 large=1 vertical=0 hatched=0
 //   player "Аня" computer=0 at=7,0 velocity=0,0 lives=10 shells=9 mines=2 pigs=2 rockets=3 mine1=-
 //   mine2=- moved=0 alive=1 player ...                            (2 to 8 of them, in seat order)

@@ -96,6 +96,8 @@ std::variant<LoadedRace, QString> raceFromSave(const files::SavedRace& saved,
     s.realTimePig = saved.realTimePig.value_or(defaults.realTimePig);
     s.manualPlacement = false; // the positions are the race's
     s.computerLevel = computerLevel(defaults);
+    s.pace = pace(defaults);
+    s.notices = s.pace == game::Pace::Quick;
     s.computer.clear();
     for (const files::SavedPlayer& p : saved.players) {
         s.computer.push_back(p.computer.value_or(false));

@@ -21,6 +21,11 @@ game::ComputerLevel computerLevel(const files::Settings& s)
     }
 }
 
+game::Pace pace(const files::Settings& s)
+{
+    return s.pace == 1 ? game::Pace::Quick : game::Pace::Classic;
+}
+
 double boardScale(const files::Settings& s)
 {
     return s.scale / 100.0;
@@ -46,6 +51,8 @@ game::RaceSettings raceSettings(const files::Settings& s, game::BoardSize size)
     r.realTimePig = s.realTimePig;
     r.manualPlacement = s.manualPlacement;
     r.computerLevel = computerLevel(s);
+    r.pace = pace(s);
+    r.notices = r.pace == game::Pace::Quick;
     return r;
 }
 

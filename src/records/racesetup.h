@@ -16,6 +16,9 @@ game::FieldSettings fieldSettings(const files::Settings& settings);
 
 game::ComputerLevel computerLevel(const files::Settings& settings);
 
+// The pace the dialog has chosen. A race at the quick pace has its announcements as notices.
+game::Pace pace(const files::Settings& settings);
+
 // How many times as far apart the board's nodes are drawn: 1, 1.5 or 2.
 double boardScale(const files::Settings& settings);
 

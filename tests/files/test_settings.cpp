@@ -28,7 +28,11 @@ void PrintTo(const Settings& s, std::ostream* os)
     for (const bool c : s.computer) {
         *os << ' ' << c;
     }
-    *os << ", scale " << s.scale << ", level " << s.computerLevel << '}';
+    *os << ", scale " << s.scale << ", level " << s.computerLevel << ", size \""
+        << s.columns.toStdString() << "\" x \"" << s.rows.toStdString() << "\", full screen "
+        << s.fullScreen << ", by hand " << s.manualPlacement << ", field " << s.field << ' '
+        << s.largeField << s.verticalField << s.hatchedField << ", real-time pig " << s.realTimePig
+        << ", pace " << s.pace << '}';
 }
 } // namespace files
 
@@ -174,6 +178,57 @@ TEST(SettingsText, OurKeysFollowTheOlderTextOnlyWhenTheyAreNotTheDefault)
     }
 }
 
+// The rest of what the dialog shows: each key of ours after the older text, only when it is
+// not as the dialog starts, in the order of the table.
+TEST(SettingsText, EveryOtherChoiceOfTheDialogFollowsWhenItIsNotTheDefault)
+{
+    const QByteArray older = "[settings]\r\nnum=2\r\nadv=0\r\nsel=0\r\nmes=0\r\nsnd=1\r\n\r\n\r\n";
+    struct Case {
+        const char* what;
+        std::function<void(Settings&)> change;
+        QByteArray ours;
+    };
+    const Case cases[] = {
+        {"as the dialog starts", [](Settings&) {}, ""},
+        {"the size as typed", [](Settings& s) { s.columns = "40", s.rows = "1x"; },
+         "columns=40\r\nrows=1x\r\n"},
+        {"an emptied size box", [](Settings& s) { s.rows = ""; }, "rows=\r\n"},
+        {"the default size typed again", [](Settings& s) { s.columns = "22", s.rows = "19"; }, ""},
+        {"a size the file cannot hold is left out",
+         [](Settings& s) { s.columns = QString::fromUtf8("\xF0\x9F\x98\x80"); }, ""},
+        {"full screen", [](Settings& s) { s.fullScreen = true; }, "fullscreen=1\r\n"},
+        {"placing by hand", [](Settings& s) { s.manualPlacement = true; }, "placement=1\r\n"},
+        {"the field and its choices",
+         [](Settings& s) {
+             s.field = true;
+             s.largeField = false;
+             s.verticalField = true;
+             s.hatchedField = true;
+             s.realTimePig = true;
+         },
+         "field=1\r\nfieldlarge=0\r\nfieldvertical=1\r\nfieldhatched=1\r\nrealtimepig=1\r\n"},
+        {"the field's choices without the field", [](Settings& s) { s.verticalField = true; },
+         "fieldvertical=1\r\n"},
+        {"the quick pace", [](Settings& s) { s.pace = 1; }, "pace=1\r\n"},
+        {"a pace the game does not have", [](Settings& s) { s.pace = 7; }, ""},
+        {"everything after the seats, the level and the scale",
+         [](Settings& s) {
+             s.computer[0] = true;
+             s.computerLevel = 2;
+             s.scale = 150;
+             s.columns = "30";
+             s.fullScreen = true;
+             s.pace = 1;
+         },
+         "computer1=1\r\nlevel=2\r\nscale=150\r\ncolumns=30\r\nfullscreen=1\r\npace=1\r\n"},
+    };
+    for (const Case& c : cases) {
+        Settings s;
+        c.change(s);
+        EXPECT_EQ(encoded(settingsText(s)), older + c.ours) << c.what;
+    }
+}
+
 TEST(Settings, OurKeysAreRead)
 {
     struct Case {
@@ -221,6 +276,70 @@ TEST(Settings, OurKeysAreRead)
     }
 }
 
+// The keys of the size, the options, the field and the pace; what cannot be read takes the
+// default, and a file of before them leaves the dialog as it was.
+TEST(Settings, TheRestOfTheDialogIsRead)
+{
+    struct Case {
+        const char* keys;
+        std::function<void(Settings&)> expect; // on unusual()
+    };
+    const Case cases[] = {
+        {"", [](Settings&) {}},
+        {"columns=40\r\nrows=15\r\n",
+         [](Settings& s) {
+             s.columns = "40";
+             s.rows = "15";
+         }},
+        {"columns=123\r\nrows=1x\r\n",
+         [](Settings& s) {
+             s.columns = "12";
+             s.rows = "1x";
+         }},
+        {"columns=\r\nrows=\x98\r\n", [](Settings&) {}}, // nothing a box would take
+        {"fullscreen=1\r\nplacement=1\r\nfield=1\r\nrealtimepig=1\r\n",
+         [](Settings& s) {
+             s.fullScreen = true;
+             s.manualPlacement = true;
+             s.field = true;
+             s.realTimePig = true;
+         }},
+        {"fieldlarge=1\r\nfieldvertical=1\r\nfieldhatched=-1\r\n",
+         [](Settings& s) {
+             s.largeField = true;
+             s.verticalField = true;
+             s.hatchedField = true;
+         }},
+        // No number reads as 0; one too large for 16 bits gives the default, and no error.
+        {"fullscreen=x\r\nfieldlarge=99999\r\n", [](Settings& s) { s.largeField = true; }},
+        {"FULLSCREEN=0\r\nPace=1\r\n", [](Settings& s) { s.pace = 1; }},
+        {"pace=2\r\n", [](Settings& s) { s.pace = 0; }},
+        {"pace=1.4\r\n", [](Settings& s) { s.pace = 1; }},
+    };
+    Scratch scratch;
+    for (const Case& c : cases) {
+        const QString path = scratch.write(
+            "tolbix.cfg", QByteArray("[settings]\r\nnum=3\r\nsnd=1\r\n\r\n\r\n") + c.keys);
+        Settings before = unusual();
+        before.columns = "33";
+        before.rows = "11";
+        before.largeField = false;
+        before.pace = 1;
+        Settings loaded = before;
+        const SettingsLoad outcome = loadSettings(path, loaded);
+        EXPECT_EQ(outcome.error, std::nullopt) << c.keys;
+        Settings expected = before;
+        expected.playerCount = 3;
+        expected.phrases = true; // the older keys a file of zeros gives
+        expected.guidance = true;
+        expected.extraMessages = false;
+        expected.computer = {}; // the seats and the scale read a missing key as the default
+        expected.scale = 100;
+        c.expect(expected);
+        EXPECT_EQ(loaded, expected) << c.keys;
+    }
+}
+
 TEST(Settings, RoundTrip)
 {
     Settings saved;
@@ -233,6 +352,16 @@ TEST(Settings, RoundTrip)
     saved.computer = {false, true, false, false, true, false, false, false};
     saved.scale = 150;
     saved.computerLevel = 2;
+    saved.columns = "40";
+    saved.rows = "7";
+    saved.fullScreen = true;
+    saved.manualPlacement = true;
+    saved.field = true;
+    saved.largeField = false;
+    saved.verticalField = true;
+    saved.hatchedField = true;
+    saved.realTimePig = true;
+    saved.pace = 1;
 
     Scratch scratch;
     const QString path = scratch.path("tolbix.cfg");

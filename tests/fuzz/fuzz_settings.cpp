@@ -19,6 +19,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     check(read.playerCount >= 2 && read.playerCount <= 8, "2 to 8 players");
     check(read.scale == 100 || read.scale == 150 || read.scale == 200, "a scale of the game");
+    check(read.pace == 0 || read.pace == 1, "a pace of the game");
+    for (const QString* size : {&read.columns, &read.rows}) {
+        check(size->size() <= files::kSizeLength, "a size fits its box", *size);
+        check(files::cp1251CanHold(*size), "a size can be written back", *size);
+    }
     for (const QString& name : read.names) {
         check(name.size() <= files::kNameLength, "a name fits its box", name);
         check(files::cp1251CanHold(name), "a name can be written back", name);

@@ -74,6 +74,24 @@ TEST(Replay, EveryRacePlaysAgainToTheSameStates)
          [] {
              return raceOf(4, [](RaceSettings& s) { s.computer = {true, false, true, false}; });
          }},
+        {"the quick pace with its notices, computers among people",
+         [] {
+             return raceOf(4, [](RaceSettings& s) {
+                 s.pace = Pace::Quick;
+                 s.notices = true;
+                 s.phrases = true;
+                 s.computer = {false, true, true, false};
+             });
+         }},
+        {"notices, computers alone, the real-time pig and placement",
+         [] {
+             return raceOf(3, [](RaceSettings& s) {
+                 s.notices = true;
+                 s.computer.assign(3, true);
+                 s.realTimePig = true;
+                 s.manualPlacement = true;
+             });
+         }},
         {"computers alone, with the field, the real-time pig and placement",
          [] {
              return raceOf(5, [](RaceSettings& s) {

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 
 #include <string>
 
@@ -47,6 +48,15 @@ TEST(RaceLogText, ARaceReadsBackAsTheSameLog)
                     s.extraMessages = true;
                     s.sound = false;
                 })},
+        {"the quick pace with its notices, computers among people",
+         raceOf(4,
+                [](RaceSettings& s) {
+                    s.pace = Pace::Quick;
+                    s.notices = true;
+                    s.phrases = true;
+                    s.computer = {false, true, true, true};
+                })},
+        {"notices at the classic pace", raceOf(2, [](RaceSettings& s) { s.notices = true; })},
         {"names that need escapes and a loaded race", [] {
              Race r = raceOf(2);
              r.racers[0].name = r.settings.names[0] = "\"Ас\" \\ №1";
@@ -162,6 +172,14 @@ TEST(RaceLogText, BrokenAndHostileTextsAreRefusedWithTheirLine)
         {"an open quote", replaced("\"Аня\"", "\"Аня"), "текст без закрывающей кавычки"},
         {"lines after the end", good + "begin\n", "лишние строки после конца"},
         {"a digest cut short", replaced("\nend ", "\nend 1 "), "неверное число слов"},
+        {"a pace the game does not have", replaced("pace=classic", "pace=lazy"),
+         "строка 4: неизвестное значение: темп lazy"},
+        {"notices neither on nor off", replaced("notices=0", "notices=2"),
+         "строка 4: notices вне допустимых пределов"},
+        {"the pace twice", replaced("pace=classic", "pace=classic pace=quick"),
+         "строка 4: ключ повторяется"},
+        {"a key nobody knows", replaced("pace=classic", "pace=classic tempo=1"),
+         "строка 4: лишний ключ"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -169,6 +187,40 @@ TEST(RaceLogText, BrokenAndHostileTextsAreRefusedWithTheirLine)
         EXPECT_FALSE(read.log);
         EXPECT_NE(read.problem.find(c.problem), std::string::npos) << read.problem;
     }
+}
+
+// A click on no row of the roster selects none, and is logged so: the game reads back every
+// log it writes (it once logged "row -1", which its reader refuses).
+TEST(RaceLogText, ARowTheRosterDoesNotHaveIsLoggedAsNone)
+{
+    FakeHost host;
+    Board board(raceOf(3), host, 1);
+    board.handle(Begin{});
+    for (const int row : {-1, 3, 99, 1}) {
+        EXPECT_TRUE(board.handle(RosterRowChosen{row})) << row;
+    }
+    const std::vector<Event> last(board.log().events.end() - 4, board.log().events.end());
+    EXPECT_EQ(last, (std::vector<Event>{RosterRowChosen{}, RosterRowChosen{}, RosterRowChosen{},
+                                        RosterRowChosen{1}}));
+    const records::RaceLogRead read =
+        records::readRaceLogText(records::raceLogText(board.log(), endOf(board.log())));
+    ASSERT_TRUE(read.log) << read.problem;
+    EXPECT_EQ(*read.log, board.log());
+}
+
+// A log written before the pace was kept is a race at the game's own pace, with boxes.
+TEST(RaceLogText, ALogOfBeforeThePaceIsOfTheClassicPace)
+{
+    const RaceLog log = playedRace(raceOf(2), 7, 40);
+    std::string text = records::raceLogText(log, endOf(log));
+    const size_t at = text.find(" pace=classic notices=0\n");
+    ASSERT_NE(at, std::string::npos) << text.substr(0, 300);
+    text.erase(at, std::string(" pace=classic notices=0").size());
+    const records::RaceLogRead read = records::readRaceLogText(text);
+    ASSERT_TRUE(read.log) << read.problem;
+    EXPECT_EQ(read.log->start.settings.pace, Pace::Classic);
+    EXPECT_FALSE(read.log->start.settings.notices);
+    EXPECT_EQ(*read.log, log);
 }
 
 TEST(RaceLogFile, WrittenAndReadBackAndRefusedWithTheFilesName)

@@ -252,7 +252,9 @@ TEST_F(ComputerSeats, BoxesNobodyCanAnswerCloseByThemselvesTopFirst)
     EXPECT_TRUE(!b || b->board().closed());
 }
 
-TEST_F(ComputerSeats, ABoxWaitsForAPersonStillInTheRace)
+// While a person plays on, a box that a computer's move brought and that is about computers
+// alone closes by itself as well; one about the person's player waits for him.
+TEST_F(ComputerSeats, ABoxWaitsForAPersonStillInTheRaceWhenItConcernsHim)
 {
     boxes_.hold(true);
     start();
@@ -263,12 +265,18 @@ TEST_F(ComputerSeats, ABoxWaitsForAPersonStillInTheRace)
     program_->openBoard(race, 1.0);
     board()->fireTimer(game::Timer::ComputerTurn);
     ASSERT_NE(topBox(), nullptr);
+    EXPECT_EQ(topBox()->text(), QStringLiteral("Внимание ! Игрок Робот врезался!."));
+    const QString winner = QStringLiteral("Выиграл игрок : Вася");
+    // The crash and its phrase are the computer's own: they go by themselves.
+    ASSERT_TRUE(waitUntil([&] { return topBox() && topBox()->text() == winner; },
+                          3 * game::kSelfClosingBoxMs + 1000));
     waitUntil([] { return false; }, game::kSelfClosingBoxMs + 800);
     ASSERT_NE(topBox(), nullptr) << "closed although Вася can answer it";
-    EXPECT_EQ(topBox()->text(), QStringLiteral("Внимание ! Игрок Робот врезался!."));
+    EXPECT_EQ(topBox()->text(), winner);
+    EXPECT_FALSE(dialog().isVisible());
     boxes_.hold(false);
     ASSERT_TRUE(waitUntil([&] { return dialog().isVisible(); }));
-    EXPECT_TRUE(boxes_.texts().contains(QStringLiteral("Выиграл игрок : Вася")));
+    EXPECT_TRUE(boxes_.texts().contains(winner));
 }
 
 // Nobody touches a key: the computers play a whole race to its winner through the windows.

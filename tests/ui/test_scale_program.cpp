@@ -268,11 +268,16 @@ TEST_F(ScaleProgramTest, TheScaleIsKeptFromOneRunToTheNextAnd100LeavesTheOldFile
     endRace();
     chooseScale(150);
     exitProgram();
-    EXPECT_EQ(settingsFile(), oldBytes + "scale=150\r\n");
+    // The size of that race is remembered too.
+    EXPECT_EQ(settingsFile(), oldBytes + "scale=150\r\ncolumns=20\r\nrows=15\r\n");
 
     start();
     EXPECT_EQ(shownScale(), QStringLiteral("150 %"));
     chooseScale(100);
+    findByText<QLineEdit>(&dialog(), QStringLiteral("Количество столбцов:"))
+        ->setText(QStringLiteral("22"));
+    findByText<QLineEdit>(&dialog(), QStringLiteral("Количество строк:"))
+        ->setText(QStringLiteral("19"));
     exitProgram();
     EXPECT_EQ(settingsFile(), oldBytes) << "back at 100 %, byte for byte the old file";
 }

@@ -121,7 +121,7 @@ struct Figures {
     long armed[5] = {};                  // weapons armed, by kind
     std::map<std::string, long> told;    // boxes by what they tell
     std::map<std::string, long> endedBy; // the events that ended races
-    long realTimePig = 0, field = 0, manual = 0, computers = 0, scaled = 0;
+    long realTimePig = 0, field = 0, manual = 0, computers = 0, scaled = 0, quick = 0;
     long replayed = 0, replayedEvents = 0; // races played again from their logs
     std::vector<uint32_t> failed;
 };
@@ -237,6 +237,7 @@ class SoakTest : public ProgramTest {
         figures_.field += s.field.on;
         figures_.manual += s.manualPlacement;
         figures_.computers += std::count(s.computer.begin(), s.computer.end(), true) > 0;
+        figures_.quick += s.pace == game::Pace::Quick;
         if (loading_) {
             ++figures_.loaded;
             checkLoaded(n.race);
@@ -1014,6 +1015,9 @@ class SoakTest : public ProgramTest {
         ASSERT_NE(scale, nullptr);
         scale->setCurrentIndex(chance(3) ? pick(scale->count()) : 0);
         figures_.scaled += scale->currentIndex() != 0;
+        auto* pace = findByText<QComboBox>(&dialog(), QStringLiteral("Темп игры"));
+        ASSERT_NE(pace, nullptr);
+        pace->setCurrentIndex(chance(3) ? 1 : 0);
         check(QStringLiteral("Включить прикольные выражения"), chance(2));
         check(QStringLiteral("Расставить игроков вручную "), chance(4));
         check(QStringLiteral("Включить систему наведения"), !chance(4));
@@ -1200,13 +1204,14 @@ TEST_F(SoakTest, RacesPlayedAtRandomKeepTheirRules)
     }
     std::printf("[soak] %ld seeds from %u in %ld s: %ld races (%ld ended on the board; %ld with "
                 "the real-time pig, %ld with the field, %ld placed by hand, %ld with computers, "
-                "%ld scaled), %ld events (%ld keys, %ld timers, %ld boxes read, %ld probes of "
+                "%ld scaled, %ld at the quick pace), %ld events (%ld keys, %ld timers, %ld boxes "
+                "read, %ld probes of "
                 "gone boards), %ld pauses, %ld pig hand-overs, %ld deaths told, %ld saves, %ld "
                 "loads; %ld invariant breaks, seeds failed:%s\n",
                 f.seeds, first, static_cast<long>(clock.elapsed() / 1000), f.races, f.finished,
-                f.realTimePig, f.field, f.manual, f.computers, f.scaled, f.events, f.keys, f.timers,
-                f.boxes, f.goneProbes, f.pauses, f.handovers, f.deaths, f.saves, f.loads, f.breaks,
-                failed.str().c_str());
+                f.realTimePig, f.field, f.manual, f.computers, f.scaled, f.quick, f.events, f.keys,
+                f.timers, f.boxes, f.goneProbes, f.pauses, f.handovers, f.deaths, f.saves, f.loads,
+                f.breaks, failed.str().c_str());
     std::printf("[soak] %ld races loaded; %ld races played again from their logs (%ld events), "
                 "every one to the same states\n",
                 f.loaded, f.replayed, f.replayedEvents);

@@ -507,6 +507,26 @@ TEST_F(TextFitsTest, TheBoardWindowItsPanelAndItsWindows)
     closeWindow(program_->saveLoadWindow());
 }
 
+// At the quick pace the panel lists the race's messages under the weapon button, and the
+// status line grows with a long one.
+TEST_F(TextFitsTest, TheBoardWindowWithTheRacesMessages)
+{
+    start();
+    findByText<QRadioButton>(&dialog(), QStringLiteral("8 игроков"))->setChecked(true);
+    auto* pace = findByText<QComboBox>(&dialog(), QStringLiteral("Темп игры"));
+    ASSERT_NE(pace, nullptr);
+    pace->setCurrentIndex(pace->findText(QStringLiteral("Быстрый")));
+    button(&dialog(), QStringLiteral("Новая гонка!"))->click();
+    ASSERT_NE(board(), nullptr);
+    for (int player = 0; player < 8; ++player) {
+        QTest::keyClick(board(), '5');
+        ASSERT_TRUE(board()->timerActive(game::Timer::TurnPause));
+        board()->fireTimer(game::Timer::TurnPause);
+    }
+    ASSERT_GT(board()->board().state().notices.size(), 8u);
+    expectTextsFit(board(), 11); // the ten of the classic board and the list's title
+}
+
 TEST_F(TextFitsTest, ManualPlacementAndItsBoxes)
 {
     start();

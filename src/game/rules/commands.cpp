@@ -34,7 +34,7 @@ Task<> confirmClose(Context& c)
 {
     const Answer a = co_await c.ask(Icon::Question, "Выйти из Гонки?", Buttons::YesNo);
     if (a == Answer::Yes) {
-        co_await c.endRace(RaceEnd::Abandoned);
+        co_await c.abandonRace();
     }
 }
 

@@ -29,9 +29,45 @@ void Context::stopTimer(Timer t)
     host.stopTimer(t);
 }
 
+namespace {
+
+// The race is over: nothing is armed, no window of it stays up, no timer runs and no rule that
+// waits on a box goes on.
+void stopEverything(Context& c)
+{
+    c.race.armed = Weapon::None;
+    c.shown.weaponWindowShown = false;
+    c.shown.preview.reset();
+    c.shown.computerChoice.reset();
+    for (int t = 0; t < kTimerCount; ++t) {
+        if (c.shown.timers[t]) {
+            c.stopTimer(static_cast<Timer>(t));
+        }
+    }
+    c.boxes.forgetAll();
+}
+
+} // namespace
+
 Forever Context::endRace(RaceEnd how)
 {
-    close(how);
+    if (!race.settings.notices || closed() || over()) {
+        close(how);
+        return {};
+    }
+    tally.ended(race, how);
+    // Nobody has answered a box about the end: the players see it on the board a moment.
+    shown.phase = BoardPhase::Over;
+    stopEverything(*this);
+    race.keyboard = Keyboard::Locked;
+    shown.weaponControlsEnabled = false;
+    startTimer(Timer::RaceOver);
+    return {};
+}
+
+Forever Context::abandonRace()
+{
+    close(RaceEnd::Abandoned);
     return {};
 }
 
@@ -42,17 +78,18 @@ void Context::close(RaceEnd how)
     }
     tally.ended(race, how);
     shown.phase = BoardPhase::Closed;
-    race.armed = Weapon::None;
-    shown.weaponWindowShown = false;
-    shown.preview.reset();
-    shown.computerChoice.reset();
-    for (int t = 0; t < kTimerCount; ++t) {
-        if (shown.timers[t]) {
-            stopTimer(static_cast<Timer>(t));
-        }
-    }
-    boxes.forgetAll();
+    stopEverything(*this);
     host.closeBoardWindow();
+}
+
+void handTurnOn(Context& c)
+{
+    const int from = c.race.current;
+    c.race.current = c.race.nextAlive(from).value_or(from);
+    c.tally.turnPassed(c.race, from, c.race.current);
+    if (c.race.current <= from) {
+        ++c.shown.round;
+    }
 }
 
 void refreshRoster(Context& c)

@@ -25,26 +25,37 @@ struct Context {
     Tally& tally;
 
     bool closed() const { return shown.phase == BoardPhase::Closed; }
+    // The race is won and shows it before the board closes: nothing counts any more.
+    bool over() const { return shown.phase == BoardPhase::Over; }
     // Keys and commands are taken: the race runs and no box waits for an answer.
-    bool takesInput() const { return !closed() && boxes.empty(); }
+    bool takesInput() const { return !closed() && !over() && boxes.empty(); }
 
-    // A box the rule waits on. With nobody to answer it (only computers are left alive), an
-    // announcement goes away by itself; a question always waits.
+    // A question, or the refusal of a key or a click: a box the rule waits on, whatever the
+    // race's notices. With nobody to answer it (only computers are left alive) an OK box goes
+    // away by itself; a question always waits. Announcements are announce()d (announcements.h).
     Boxes::Awaiter ask(Icon icon, std::string text, Buttons buttons = Buttons::Ok,
                        std::string title = {});
 
     void startTimer(Timer t, int intervalMs);
-    void startTimer(Timer t) { startTimer(t, timerInterval(t)); }
+    void startTimer(Timer t) { startTimer(t, timerInterval(t, race.settings.pace)); }
     void stopTimer(Timer t);
 
-    // Closes the board: its timers stop, its boxes are forgotten and the window goes; the tally
-    // says how the race ended. What awaits the result never goes on.
+    // The race is over by its rules (the tally says how). With notices the board shows its end
+    // for a moment first (the race-over timer, the only one that goes on), else it closes at
+    // once. What awaits the result never goes on.
     Forever endRace(RaceEnd how);
+    // The players have ended the race: the board closes at once.
+    Forever abandonRace();
+    // Closes the board: its timers stop, its boxes are forgotten and the window goes; the tally
+    // says how the race ended, unless it was told already.
     void close(RaceEnd how);
 
     bool computerTakesPart() const;
     bool humanPlays() const; // a human player is alive
 };
+
+// The turn goes to the next living player; a new round begins when it comes round.
+void handTurnOn(Context& c);
 
 // The roster and the head-count in the caption, as the race stands now; the roster's selection
 // goes with the rows it selected.
@@ -52,6 +63,7 @@ void refreshRoster(Context& c);
 // The information panel: the current player's name and lives.
 void refreshPanel(Context& c);
 
+// A refusal or an error that only wants an OK: a box, whatever the race's notices.
 // Coroutines take their arguments by value: a reference would not outlive the caller.
 Task<> tell(Context& c, Icon icon, std::string text, std::string title = {});
 

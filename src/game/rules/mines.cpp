@@ -1,5 +1,6 @@
 #include "mines.h"
 
+#include "announcements.h"
 #include "markers.h"
 #include "weapons.h"
 
@@ -18,7 +19,7 @@ void layMine(Context& c, Point direction)
     backToMoving(c);
 }
 
-Task<> setOffMines(Context& c, int blow)
+Task<> setOffMines(Context& c, int mover, int blow)
 {
     Race& race = c.race;
     bool explosionShown = false;
@@ -36,8 +37,10 @@ Task<> setOffMines(Context& c, int blow)
                     explosionShown = true;
                 }
                 c.shown.statusLine = "Оглушительный взрыв! Игрок подбит!";
-                co_await c.ask(Icon::Exclamation,
-                               "БУМ!!!!     Игрок " + victim.name + " получил осколочное ранение!");
+                const Involved who = involving(mover, j, owner);
+                co_await announce(
+                    c, Icon::Exclamation,
+                    "БУМ!!!!     Игрок " + victim.name + " получил осколочное ранение!", who);
                 spent = k;
                 if (!victim.alive) {
                     continue; // the pig was quicker
@@ -46,7 +49,8 @@ Task<> setOffMines(Context& c, int blow)
                 victim.lives = static_cast<int16_t>(victim.lives - 5);
                 if (victim.lives < 1) {
                     c.shown.statusLine = "Игрок подорвался на мине!";
-                    co_await c.ask(Icon::Information, "... ранение оказалось смертельным...");
+                    co_await announce(c, Icon::Information, "... ранение оказалось смертельным...",
+                                      who);
                     if (victim.alive) {
                         c.tally.eliminated(race, j, Cause::Mine, owner, blow);
                         victim.alive = false;

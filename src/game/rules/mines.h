@@ -9,10 +9,10 @@ namespace game::rules {
 // Lays the current player's next mine one cell towards `direction`; he then makes his move.
 void layMine(Context& c, Point direction);
 
-// After a move: every laid mine is tested against every living player, the mover's and the
-// others'. Boxes wait on the way, and a real-time pig may hurt or kill players meanwhile: what
-// it did counts. Those it kills go out in the move's blow.
-Task<> setOffMines(Context& c, int blow);
+// After `mover`'s move: every laid mine is tested against every living player, the mover's and
+// the others'. Boxes wait on the way, and a real-time pig may hurt or kill players meanwhile:
+// what it did counts. Those it kills go out in the move's blow.
+Task<> setOffMines(Context& c, int mover, int blow);
 
 // The explosion's picture on the mine, which holds the keyboard for its own time.
 void showMineExplosion(Context& c, Point at);

@@ -14,8 +14,9 @@ Task<> endOfMove(Context& c, int mover)
     const int alive = race.aliveCount();
     if (alive == 0) {
         c.shown.statusLine = "Все забили на игру...";
-        co_await c.ask(Icon::Information,
-                       "Игра окончена! Последний выживший: " + race.racers[mover].name);
+        co_await announce(c, Icon::Information,
+                          "Игра окончена! Последний выживший: " + race.racers[mover].name,
+                          involving(mover));
         co_await c.endRace(RaceEnd::NobodyLeft);
     }
     if (alive == 1) {
@@ -56,9 +57,10 @@ Task<> move(Context& c, int mover, Point key)
         c.tally.eliminated(race, mover, Cause::Edge, std::nullopt, blow);
         p.alive = false;
         c.shown.statusLine = p.name + " сгинул самостоятельно!";
-        co_await c.ask(Icon::Information, "Внимание ! Игрок " + p.name + " врезался!.");
+        co_await announce(c, Icon::Information, "Внимание ! Игрок " + p.name + " врезался!.",
+                          involving(mover));
         if (race.settings.phrases) {
-            co_await phraseBox(c, mover);
+            co_await phraseBox(c, mover, involving(mover));
         }
         co_await endOfMove(c, mover);
         co_return;
@@ -70,7 +72,7 @@ Task<> move(Context& c, int mover, Point key)
     c.shown.drawing.add(Trail{p.position, target, playerColor(mover)});
     p.position = target;
 
-    co_await setOffMines(c, blow);
+    co_await setOffMines(c, mover, blow);
 
     // Ramming: the mover knocks out whoever lives on his new node, even when a mine has just
     // killed him.
@@ -81,7 +83,7 @@ Task<> move(Context& c, int mover, Point key)
             other.alive = false;
             refreshRoster(c);
             c.shown.statusLine = other.name + " был заб{ы/и}т...";
-            co_await announceKill(c, j);
+            co_await announceKill(c, j, mover);
         }
     }
 
@@ -91,9 +93,7 @@ Task<> move(Context& c, int mover, Point key)
 void passTurn(Context& c)
 {
     Race& race = c.race;
-    const int from = race.current;
-    race.current = race.nextAlive(race.current).value_or(race.current);
-    c.tally.turnPassed(race, from, race.current);
+    handTurnOn(c);
     race.keyboard = Keyboard::Locked;
     race.weaponUsed = false;
     c.shown.weaponControlsEnabled = false;

@@ -49,6 +49,7 @@ Task<> pigStep(Context& c)
     if (!race.onBoard(pig.node)) {
         race.pig.reset();
         c.shown.statusLine = "Свин сгинул! Игрок продолжает ход...";
+        noteStatus(c);
         c.stopTimer(Timer::PigTimeLimit);
         --race.racers[owner].pigs;
         race.armed = Weapon::None;
@@ -60,6 +61,7 @@ Task<> pigStep(Context& c)
     const Point at = pig.node;
     const int blow = c.tally.newBlow();
     std::string wounded, killed;
+    Involved hit = involving(owner);
     bool anyHit = false;
     bool currentKilled = false;
     for (int i = 0; i < race.playerCount(); ++i) {
@@ -77,6 +79,7 @@ Task<> pigStep(Context& c)
         }
         c.tally.hurt(race, i, 4, Cause::Pig, owner);
         r.lives = static_cast<int16_t>(r.lives - 4);
+        hit = hit.with(i);
         if (r.lives > 0) {
             wounded += r.name + "; ";
             continue;
@@ -91,15 +94,13 @@ Task<> pigStep(Context& c)
         deadMarkWithCross(c, r.position, c.shown.drawing.lastFill());
         killed += r.name + "; ";
         refreshRoster(c); // as before every kill's announcement
-        co_await announceKill(c, i);
+        co_await announceKill(c, i, owner);
         if (i == race.current) {
             // The next player takes over at once, without the pause between turns.
             race.weaponUsed = false;
             race.pig->exploding = true;
             c.startTimer(Timer::PigExplosion);
-            const int from = race.current;
-            race.current = race.nextAlive(race.current).value_or(race.current);
-            c.tally.turnPassed(race, from, race.current);
+            handTurnOn(c);
             currentKilled = true;
         }
     }
@@ -112,8 +113,13 @@ Task<> pigStep(Context& c)
     race.pig->exploding = true;
     c.startTimer(Timer::PigExplosion);
     refreshRoster(c);
-    co_await c.ask(Icon::Information, std::string("Последствия нашествия свина:") + kBlankLine +
-                                          "Ранены: " + wounded + kCrLf + "Убиты: " + killed);
+    co_await announce(c, Icon::Information,
+                      std::string("Последствия нашествия свина:") + kBlankLine +
+                          "Ранены: " + wounded + kCrLf + "Убиты: " + killed,
+                      hit);
+    if (c.race.settings.notices && race.pig) {
+        c.shown.pigBlast = race.pig->node; // nobody waited on the box: its picture stays up
+    }
     race.pig.reset();
     race.armed = Weapon::None;
     --race.racers[owner].pigs;
@@ -126,6 +132,7 @@ Task<> pigStep(Context& c)
 void pigExplosionEnded(Context& c)
 {
     c.stopTimer(Timer::PigExplosion);
+    c.shown.pigBlast.reset();
     if (c.race.pig) {
         c.race.pig->exploding = false;
     }
@@ -138,6 +145,7 @@ void pigTimeLimit(Context& c)
         return;
     }
     c.shown.statusLine = "Время СВИНА вышло... Игрок продолжает ход...";
+    noteStatus(c);
     --race.racers[race.pig->owner].pigs;
     c.stopTimer(Timer::PigStep);
     race.pig.reset();

@@ -1,5 +1,6 @@
 #include "placement.h"
 
+#include "announcements.h"
 #include "game/texts.h"
 #include "game/view.h"
 #include "markers.h"
@@ -10,14 +11,17 @@ namespace game::rules {
 Task<> announcePlacement(Context& c)
 {
     c.shown.turnLineVisible = false;
-    co_await c.ask(Icon::Information,
-                   "Сейчас вам потребуется расставить " + std::to_string(c.race.playerCount()) +
-                       " игроков. Используйте для этого правую часть клавиатуры (стрелки - "
-                       "движение, Enter-готово). Убедитесь, что NumLock включен.");
+    co_await announce(c, Icon::Information,
+                      "Сейчас вам потребуется расставить " + std::to_string(c.race.playerCount()) +
+                          " игроков. Используйте для этого правую часть клавиатуры (стрелки - "
+                          "движение, Enter-готово). Убедитесь, что NumLock включен.",
+                      Involved::everyone());
     c.shown.placementMarkerShown = true;
     c.race.keyboard = Keyboard::Free;
-    co_await c.ask(Icon::Information,
-                   "Сейчас вам потребуется выбрать позицию игрока: " + c.race.currentRacer().name);
+    co_await announce(c, Icon::Information,
+                      "Сейчас вам потребуется выбрать позицию игрока: " +
+                          c.race.currentRacer().name,
+                      Involved::everyone());
     c.shown.placementAnnounced = true;
     c.shown.view.caption = placementCaption(c.race);
 }
@@ -51,7 +55,8 @@ Task<> fixPlacement(Context& c)
     race.currentRacer().position = node;
 
     if (race.current == race.playerCount() - 1) {
-        co_await c.ask(Icon::None, "Игроки расставлены.");
+        // The race begins: that concerns everybody.
+        co_await announce(c, Icon::None, "Игроки расставлены.", Involved::everyone());
         race.keyboard = Keyboard::Locked;
         race.placing = false;
         c.shown.placementMarkerShown = false;
@@ -62,10 +67,12 @@ Task<> fixPlacement(Context& c)
 
     drawMarker(c, race.current);
     const std::string previous = race.currentRacer().name;
+    const Involved who = involving(race.current, race.current + 1);
     ++race.current;
-    co_await c.ask(Icon::Information,
-                   "Позиция игрока " + previous + " определена." + kBlankLine +
-                       "Сейчас надо будет выбрать позицию игрока: " + race.currentRacer().name);
+    co_await announce(c, Icon::Information,
+                      "Позиция игрока " + previous + " определена." + kBlankLine +
+                          "Сейчас надо будет выбрать позицию игрока: " + race.currentRacer().name,
+                      who);
     c.shown.view.caption = placementCaption(race); // once the box is answered
 }
 

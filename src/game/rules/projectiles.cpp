@@ -20,6 +20,7 @@ Task<> shellStep(Context& c)
     const Point next = shell.node + shell.direction;
     if (!race.onBoard(next) || shell.steps > kShellLastStep) {
         c.shown.statusLine = "Промах! Игрок продолжает ход...";
+        noteStatus(c);
         --race.racers[shooter].shells;
         race.armed = Weapon::None;
         backToMoving(c);
@@ -39,22 +40,24 @@ Task<> shellStep(Context& c)
         refreshRoster(c);
         race.armed = Weapon::None;
         backToMoving(c);
-        co_await c.ask(Icon::Exclamation, std::string("Уведомление.") + kCrLf +
-                                              "В результате артобстрела был подбит игрок " +
-                                              target.name + "....");
+        const Involved who = involving(shooter, i);
+        co_await announce(c, Icon::Exclamation,
+                          std::string("Уведомление.") + kCrLf +
+                              "В результате артобстрела был подбит игрок " + target.name + "....",
+                          who);
         if (target.lives == 0 && target.alive) {
             c.tally.eliminated(race, i, Cause::Shell, shooter, c.tally.newBlow());
             target.alive = false;
             shotDeadMark(c, target.position);
             refreshRoster(c);
-            co_await c.ask(Icon::Exclamation, ".... и забит!");
-            co_await announceKill(c, i);
+            co_await announce(c, Icon::Exclamation, ".... и забит!", who);
+            co_await announceKill(c, i, shooter);
         }
         // The one who fired pays, even if the turn has moved on during the boxes.
         --race.racers[shooter].shells;
         co_return;
     }
-    c.startTimer(Timer::Projectile, kShellStepMs);
+    c.startTimer(Timer::Projectile, shellStepMs(race.settings.pace));
 }
 
 Task<> rocketStep(Context& c)
@@ -66,6 +69,7 @@ Task<> rocketStep(Context& c)
     rocket.node = next;
     if (!race.onBoard(next) || rocket.steps > kRocketLastStep) {
         c.shown.statusLine = "Промах! Игрок продолжает ход...";
+        noteStatus(c);
         race.rocket.reset();
         race.armed = Weapon::None;
         --race.racers[shooter].rockets;
@@ -92,21 +96,23 @@ Task<> rocketStep(Context& c)
             hit = true;
         }
         backToMoving(c);
-        co_await c.ask(Icon::Exclamation,
-                       std::string("Уведомление.") + kCrLf +
-                           "В результате ракетно-бомбового удара был подбит игрок " + target.name +
-                           "....");
+        const Involved who = involving(shooter, i);
+        co_await announce(c, Icon::Exclamation,
+                          std::string("Уведомление.") + kCrLf +
+                              "В результате ракетно-бомбового удара был подбит игрок " +
+                              target.name + "....",
+                          who);
         if (target.lives <= 0 && target.alive) {
             c.tally.eliminated(race, i, Cause::Rocket, shooter, blow);
             target.alive = false;
             shotDeadMark(c, target.position);
             refreshRoster(c);
-            co_await c.ask(Icon::Exclamation, "....Он не избежал смертельного чмана !");
-            co_await announceKill(c, i);
+            co_await announce(c, Icon::Exclamation, "....Он не избежал смертельного чмана !", who);
+            co_await announceKill(c, i, shooter);
         }
     }
     if (!hit) {
-        c.startTimer(Timer::Projectile, kRocketStepMs);
+        c.startTimer(Timer::Projectile, rocketStepMs(race.settings.pace));
     }
 }
 

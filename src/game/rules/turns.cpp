@@ -32,6 +32,7 @@ void beginRacing(Context& c)
         drawMarker(c, i);
     }
     c.startTimer(Timer::Blink);
+    noteStatus(c); // the taunt about the first to move
     refreshRoster(c);
     showMoveFrame(c, race.current);
     race.keyboard = Keyboard::Free;
@@ -78,7 +79,7 @@ Task<> cancelKey(Context& c)
             Buttons::YesNo);
         race.keyboard = Keyboard::Free;
         if (a == Answer::Yes) {
-            co_await c.endRace(RaceEnd::Abandoned);
+            co_await c.abandonRace();
         }
         co_return;
     }
@@ -153,13 +154,11 @@ Task<> handleKey(Context& c, int code)
             Disc{race.racers[p].position, DiscSize::Marker, playerColor(p), kWhite});
         c.shown.whitePhaseShown = true;
         if (race.aliveCount() == 0) {
-            co_await c.ask(Icon::None, "Все игроки сдохли!");
+            co_await announce(c, Icon::None, "Все игроки сдохли!", involving(p));
             co_await c.endRace(RaceEnd::NobodyLeft);
         }
         if (!race.currentRacer().alive) {
-            const int from = race.current;
-            race.current = race.nextAlive(race.current).value_or(race.current);
-            c.tally.turnPassed(race, from, race.current);
+            handTurnOn(c);
         }
         race.currentRacer().moved = true;
         co_await move(c, race.current, key);
@@ -205,6 +204,7 @@ void beginTurn(Context& c)
     c.shown.turnLine = "Ходит игрок : " + r.name;
     refreshPanel(c);
     tellTaunt(c, r.name);
+    noteStatus(c);
     c.race.keyboard = Keyboard::Free;
     showMoveFrame(c, c.race.current);
     c.startTimer(Timer::Blink);
@@ -224,10 +224,10 @@ Task<> watchdogTick(Context& c)
     c.stopTimer(Timer::Watchdog);
     c.race.keyboard = Keyboard::Free;
     c.shown.lockedTicks = 0;
-    co_await c.ask(Icon::Information,
-                   "Было обнаружено, что в течение минуты клавиатура была заблокирована. Сейчас "
-                   "игра может быть успешно продолжена.",
-                   Buttons::Ok, "Системная защита");
+    co_await announce(c, Icon::Information,
+                      "Было обнаружено, что в течение минуты клавиатура была заблокирована. Сейчас "
+                      "игра может быть успешно продолжена.",
+                      Involved::everyone(), "Системная защита");
 }
 
 } // namespace game::rules

@@ -326,6 +326,9 @@ BoardCanvas::Overlays BoardCanvas::overlays() const
     if (race.pig) {
         o.rects[5] = grown(g.box(race.pig->node, race.pig->exploding ? -330 : -180, kPicture));
     }
+    if (s.pigBlast) {
+        o.rects[3] = grown(g.box(*s.pigBlast, -330, kPicture));
+    }
     if (s.mineExplosion) {
         o.rects[6] = grown(g.box(*s.mineExplosion, -kPicture / 2, kPicture));
     }
@@ -401,6 +404,9 @@ void BoardCanvas::paintOverlays(QPainter& p) const
     };
     if (race.pig) {
         draw(Pig, g.box(race.pig->node, race.pig->exploding ? -330 : -180, kPicture));
+    }
+    if (s.pigBlast) { // where a pig exploded, as it showed while its box was up
+        draw(Pig, g.box(*s.pigBlast, -330, kPicture));
     }
     for (const game::Rocket& r : s.stoppedRockets) {
         draw(rocketPicture(r.direction), g.box(r.node, -kRocketPicture / 2, kRocketPicture));

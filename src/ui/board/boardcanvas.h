@@ -44,7 +44,8 @@ class BoardCanvas : public QWidget {
 
   private:
     struct Overlays {
-        // 7 to 9: rockets stopped on other diagonals; 10: the node a computer has chosen
+        // 3: a pig's explosion once the pig is gone; 7 to 9: rockets stopped on other diagonals;
+        // 10: the node a computer has chosen
         std::array<QRectF, 11> rects{};
         bool operator==(const Overlays&) const = default;
     };

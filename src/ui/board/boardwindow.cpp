@@ -349,6 +349,25 @@ void BoardWindow::buildPanel()
     placeTw(weaponButton_, 120, 5040, 1695, 615);
     connect(weaponButton_, &QPushButton::clicked, this, &BoardWindow::showWeaponWindow);
 
+    // The race's messages, when they are notices: below the weapon button, down to the
+    // panel's bottom (see layoutStatusLines), newest last.
+    noticesTitle_ = makeLabel(panel_, QStringLiteral("Сообщения гонки:"), 8.25, QColor(0, 0, 128),
+                              std::nullopt);
+    placeTw(noticesTitle_, 120, 5720, 1695, 255);
+    notices_ = new QListWidget(panel_);
+    notices_->setFont(uiFont(8.25));
+    notices_->setFocusPolicy(Qt::NoFocus);
+    notices_->setAccessibleName(QStringLiteral("Сообщения гонки"));
+    notices_->setWordWrap(true);
+    notices_->setAlternatingRowColors(true); // where one message ends and the next begins
+    notices_->setSelectionMode(QAbstractItemView::NoSelection);
+    notices_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    notices_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    placeTw(notices_, 120, 5985, 1695, 1000);
+    const bool notices = board_->race().settings.notices;
+    noticesTitle_->setVisible(notices);
+    notices_->setVisible(notices);
+
     statusLine_ = makeLabel(canvas_, QString(), 8.25, QColor(255, 0, 0), QColor(192, 255, 255));
     statusLine_->setWordWrap(false);
     placeTw(statusLine_, 120, 5640, 4815, 255);
@@ -514,6 +533,16 @@ void BoardWindow::layoutStatusLines()
     turnLine_->move(px(120), turnTop);
     statusLine_->move(px(120), statusTop);
     panel_->resize(panel_->width(), std::max(px(5775) / 4, std::min(px(outer - 2000), client)));
+    if (notices_->isVisibleTo(this)) {
+        notices_->resize(notices_->width(),
+                         std::max(0, panel_->height() - notices_->y() - px(120)));
+        // A notice is a whole message on the status line: it grows with it, up to the
+        // window's width.
+        const int text = statusLine_->fontMetrics().horizontalAdvance(statusLine_->text()) + 8;
+        statusLine_->resize(
+            std::clamp(text, px(4815), std::max(px(4815), canvas_->width() - px(240))),
+            statusLine_->height());
+    }
 }
 
 void BoardWindow::showName(const QString& name)
@@ -580,6 +609,23 @@ void BoardWindow::sync()
         }
         shownRoster_ = v.roster;
         shownComputers_ = computers;
+    }
+    if (s.notices.size() != shownNotices_) {
+        if (s.notices.size() < shownNotices_) {
+            notices_->clear();
+            shownNotices_ = 0;
+        }
+        for (size_t i = shownNotices_; i < s.notices.size(); ++i) {
+            const game::Notice& n = s.notices[i];
+            // The list is narrow: a blank line of a message is one line break there.
+            QString text = displayText(n.text);
+            while (text.contains(QStringLiteral("\n\n"))) {
+                text.replace(QStringLiteral("\n\n"), QStringLiteral("\n"));
+            }
+            notices_->addItem(QStringLiteral("Круг %1: ").arg(n.round) + text);
+        }
+        shownNotices_ = s.notices.size();
+        notices_->scrollToBottom();
     }
     const int panelPlayer = s.phase == game::BoardPhase::Preparing ? -1 : s.panelPlayer;
     if (panelPlayer != shownPanelPlayer_) {

@@ -169,6 +169,9 @@ class BoardWindow : public QMainWindow, private game::BoardHost {
     QWidget* placementDisc_ = nullptr; // above the information panel, where placement starts
     QLabel* currentLives_ = nullptr;
     QListWidget* roster_ = nullptr;
+    QLabel* noticesTitle_ = nullptr;
+    QListWidget* notices_ = nullptr; // the race's messages, with notices on
+    size_t shownNotices_ = 0;
     QPushButton* previewButton_ = nullptr;
     QPushButton* weaponButton_ = nullptr;
     QLabel* statusLine_ = nullptr;

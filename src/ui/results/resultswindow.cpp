@@ -157,6 +157,7 @@ ResultsWindow::ResultsWindow(EndedRace race, QWidget* parent)
         b->setAutoDefault(false);
     }
     auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(4); // narrow enough to stand beside the dialog on a 1024 px screen
     buttons->addWidget(rematch_);
     buttons->addWidget(replay);
     buttons->addWidget(save);
@@ -164,6 +165,7 @@ ResultsWindow::ResultsWindow(EndedRace race, QWidget* parent)
     buttons->addWidget(close);
 
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 8, 6, 8);
     layout->addWidget(heading);
     layout->addWidget(summary);
     layout->addWidget(table_);

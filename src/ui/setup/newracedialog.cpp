@@ -83,8 +83,8 @@ NewRaceDialog::NewRaceDialog(QWidget* parent) : QDialog(parent)
     setColors(this, std::nullopt, QColor(255, 255, 255));
     build();
     // Room for every control of the layout, which was made for an outer size of 7230 x 6060,
-    // and for the column of the computer's seats at the right.
-    setFixedSize(px(8520), px(6000));
+    // and for the column of the computer's seats, its level and the pace at the right.
+    setFixedSize(px(9000), px(6000));
 }
 
 void NewRaceDialog::build()
@@ -96,8 +96,8 @@ void NewRaceDialog::build()
     banner->setPixmap(pictures::banner(devicePixelRatioF()));
     banner->setScaledContents(true);
     // Across the whole window, the computer's column included.
-    placeTw(banner, 0, 0, 8505, 1065);
-    box(this, 0, 0, 8520, 1095);
+    placeTw(banner, 0, 0, 8985, 1065);
+    box(this, 0, 0, 9000, 1095);
     auto* logo = new QLabel(this);
     logo->setPixmap(pictures::logo(devicePixelRatioF()));
     logo->setScaledContents(true);
@@ -165,7 +165,20 @@ void NewRaceDialog::build()
     level_->setCurrentIndex(1);
     level_->setAccessibleName(QStringLiteral("Уровень компьютера"));
     level_->setToolTip(QStringLiteral("Как хорошо играют все места компьютера"));
-    placeTw(level_, 7260, 3405, 1215, 345);
+    placeTw(level_, 7260, 3405, 1695, 345);
+    // How quickly the race goes: below the level, in the same column.
+    auto* paceLabel = new QLabel(QStringLiteral("Темп игры:"), this);
+    paceLabel->setTextFormat(Qt::PlainText);
+    paceLabel->setFont(uiFont(8.25, false));
+    placeTw(paceLabel, 7260, 3870, 1215, 255);
+    pace_ = new QComboBox(this);
+    paceLabel->setBuddy(pace_);
+    pace_->addItem(QStringLiteral("Классический"), 0);
+    pace_->addItem(QStringLiteral("Быстрый"), 1);
+    pace_->setAccessibleName(QStringLiteral("Темп игры"));
+    pace_->setToolTip(QStringLiteral("Быстрый темп: короткие паузы, снаряды и свин вдвое "
+                                     "быстрее, сообщения идут в список гонки и не ждут ответа"));
+    placeTw(pace_, 7260, 4140, 1695, 345);
 
     box(this, 120, 3000, 2655, 2055);
     auto* mapTitle = label(this, QStringLiteral("Параметры карты:"), 240, 3120, 1575, 255);
@@ -173,13 +186,13 @@ void NewRaceDialog::build()
     rowsLabel_ = label(this, QStringLiteral("Количество строк:"), 360, 3360, 1575, 255);
     rowsLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     rows_ = new QLineEdit(QStringLiteral("19"), this);
-    rows_->setMaxLength(2);
+    rows_->setMaxLength(files::kSizeLength);
     rows_->setAccessibleName(rowsLabel_->text());
     placeTw(rows_, 2040, 3360, 495, 285);
     columnsLabel_ = label(this, QStringLiteral("Количество столбцов:"), 240, 3720, 1695, 255);
     columnsLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     columns_ = new QLineEdit(QStringLiteral("22"), this);
-    columns_->setMaxLength(2);
+    columns_->setMaxLength(files::kSizeLength);
     columns_->setAccessibleName(columnsLabel_->text());
     placeTw(columns_, 2040, 3720, 495, 285);
 
@@ -237,15 +250,15 @@ void NewRaceDialog::build()
         placeTw(b, l, t, w, h);
         return b;
     };
-    auto* more = button("Дополнительно", 5520, 4560, 1455, 375, QColor(224, 224, 224),
-                     false, nullptr);
+    auto* more =
+        button("Дополнительно", 5520, 4560, 1455, 375, QColor(224, 224, 224), false, nullptr);
     // Right of the options, in two lines.
     auto* replay = new WrapButton(QStringLiteral("Просмотреть запись..."), this);
     replay->setAutoDefault(false);
     setColors(replay, std::nullopt, green);
     replay->setCursor(pictures::pointerCursor());
     replay->setToolTip(QStringLiteral("Посмотреть записанную гонку"));
-    placeTw(replay, 7200, 4440, 1230, 615);
+    placeTw(replay, 7260, 4560, 1695, 615);
     connect(replay, &QPushButton::clicked, this, &NewRaceDialog::replayRequested);
 
     auto* rule = new QFrame(this);
@@ -316,6 +329,7 @@ files::Settings NewRaceDialog::settings() const
     s.realTimePig = realTimePig_;
     s.scale = scale_->currentData().toInt();
     s.computerLevel = level_->currentData().toInt();
+    s.pace = pace_->currentData().toInt();
     return s;
 }
 
@@ -347,6 +361,8 @@ void NewRaceDialog::applySettings(const files::Settings& s)
     level_->setCurrentIndex(level >= 0 ? level : 1);
     const int at = scale_->findData(s.scale);
     scale_->setCurrentIndex(at >= 0 ? at : 0);
+    const int pace = pace_->findData(s.pace);
+    pace_->setCurrentIndex(pace >= 0 ? pace : 0);
 }
 
 bool NewRaceDialog::extraMessages() const

@@ -73,6 +73,7 @@ class NewRaceDialog : public QDialog {
     QPushButton* load_ = nullptr;
     QComboBox* scale_ = nullptr;
     QComboBox* level_ = nullptr;
+    QComboBox* pace_ = nullptr;
     std::array<QCheckBox*, 8> computer_{};
     // The field dialog's choices, which have no control here.
     bool largeField_ = true, verticalField_ = false, hatchedField_ = false, realTimePig_ = false;
