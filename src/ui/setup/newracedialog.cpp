@@ -283,13 +283,9 @@ void NewRaceDialog::build()
     connect(fullScreen_, &QCheckBox::toggled, this, &NewRaceDialog::fullScreenToggled);
     connect(start, &QPushButton::clicked, this, &NewRaceDialog::startRequested);
     connect(load_, &QPushButton::clicked, this, &NewRaceDialog::loadRequested);
-    // Under the computer's column, which has the room for it on two lines.
-    auto* network = new WrapButton(QStringLiteral("Сетевая гонка..."), this);
-    network->setAutoDefault(false);
-    setColors(network, std::nullopt, green);
-    network->setCursor(pictures::pointerCursor());
-    network->setToolTip(QStringLiteral("Гонка с друзьями за другими компьютерами"));
-    placeTw(network, 7200, 3795, 1230, 615);
+    // At the end of the row, under the column of the computer and the pace.
+    auto* network = button("Сетевая гонка...", 7260, 5520, 1695, 375, green, true,
+                           "Гонка с друзьями за другими компьютерами");
     connect(network, &QPushButton::clicked, this, &NewRaceDialog::networkRequested);
     connect(help, &QPushButton::clicked, this, &NewRaceDialog::helpRequested);
     connect(more, &QPushButton::clicked, this, &NewRaceDialog::fieldRequested);
