@@ -320,7 +320,7 @@ bool Board::take(const RaceSaved& e)
 
 bool Board::take(PresenceChanged e)
 {
-    if (closed() || !rules::presenceCanChange(race_, e)) {
+    if (closed() || context_.over() || !rules::presenceCanChange(race_, e)) {
         return false;
     }
     rules::changePresence(context_, e);

@@ -29,6 +29,17 @@ const Box* Boxes::find(int id) const
     return it == waiting_.end() ? nullptr : &it->second.box;
 }
 
+std::vector<int> Boxes::openFor(int player) const
+{
+    std::vector<int> ids;
+    for (auto it = waiting_.rbegin(); it != waiting_.rend(); ++it) {
+        if (it->second.box.player == player) {
+            ids.push_back(it->first);
+        }
+    }
+    return ids;
+}
+
 std::optional<int> Boxes::top() const
 {
     if (waiting_.empty()) {

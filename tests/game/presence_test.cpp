@@ -96,4 +96,89 @@ TEST_F(Presences, OnlyAPersonsSeatChangesHands)
     EXPECT_FALSE(change(0, Presence::Dropped)) << "the race is over";
 }
 
+TEST_F(Presences, TheComputerAnswersWhatHeLeftOpen)
+{
+    startRace(smallRace(2), [](Race& r) { r.racers[0].moved = true; });
+    ASSERT_TRUE(board->handle(WeaponChosen{Weapon::Bazooka}));
+    key('5'); // not at himself: refused
+    ASSERT_TRUE(boxOpen());
+    EXPECT_EQ(topBox().player, std::optional<int>(0));
+    ASSERT_TRUE(change(0, Presence::StandIn));
+    EXPECT_FALSE(board->boxOpen()) << "the refusal got its OK";
+    EXPECT_EQ(race().armed, Weapon::Bazooka) << "and the computer aims the shell";
+    ASSERT_TRUE(state().computerChoice);
+
+    // His question whether to take the weapon back gets a no.
+    ASSERT_TRUE(change(0, Presence::Back));
+    key(27);
+    ASSERT_TRUE(board->boxOpen());
+    ASSERT_EQ(topBox().buttons, Buttons::YesNo);
+    ASSERT_TRUE(change(0, Presence::StandIn));
+    EXPECT_FALSE(board->boxOpen());
+    EXPECT_EQ(race().armed, Weapon::Bazooka);
+}
+
+TEST_F(Presences, ABoxForAKeyOfThePlayerToMoveIsHisAndTheRestTheKeyboards)
+{
+    // Whose each box of the rules is: the player to move's (his refusals and his weapon), or
+    // whoever is at the keyboard's (ending the race, the menu's commands).
+    const struct {
+        const char* what;
+        std::function<void(Board&, FakeHost&)> open;
+        std::optional<int> player;
+    } cases[] = {
+        {"a shell at himself",
+         [](Board& b, FakeHost&) {
+             b.handle(WeaponChosen{Weapon::Bazooka});
+             b.handle(KeyPressed{'5'});
+         },
+         1},
+        {"a rocket off the diagonals",
+         [](Board& b, FakeHost&) {
+             b.handle(WeaponChosen{Weapon::Rocket});
+             b.handle(KeyPressed{'6'});
+         },
+         1},
+        {"taking back his weapon",
+         [](Board& b, FakeHost&) {
+             b.handle(WeaponChosen{Weapon::Mine});
+             b.handle(KeyPressed{27});
+         },
+         1},
+        {"ending the race", [](Board& b, FakeHost&) { b.handle(KeyPressed{27}); }, std::nullopt},
+        {"closing the race",
+         [](Board& b, FakeHost&) { b.handle(CommandGiven{Command::CloseRace}); }, std::nullopt},
+        {"a copy that failed",
+         [](Board& b, FakeHost& h) {
+             h.copyError = "занято";
+             b.handle(CommandGiven{Command::CopyBoard});
+         },
+         std::nullopt},
+        {"a preview of nobody", [](Board& b, FakeHost&) { b.handle(PreviewAsked{}); },
+         std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        host = FakeHost{};
+        startRace(smallRace(2), [](Race& r) {
+            r.current = 1;
+            r.racers[1].moved = true;
+        });
+        c.open(*board, host);
+        ASSERT_TRUE(boxOpen());
+        EXPECT_EQ(topBox().player, c.player);
+    }
+
+    RaceSettings s = smallRace(2);
+    s.manualPlacement = true;
+    host = FakeHost{};
+    startRace(s);
+    answerAll();
+    ASSERT_TRUE(race().placing);
+    key('8'); // off the board
+    ASSERT_TRUE(boxOpen());
+    EXPECT_EQ(topBox().text, "Однако, за границу нельзя вылезать!");
+    EXPECT_EQ(topBox().player, std::optional<int>(race().current));
+}
+
 } // namespace

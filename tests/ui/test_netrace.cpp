@@ -9,6 +9,7 @@
 #include "game/digest.h"
 #include "game/rules/turns.h"
 #include "records/racelogtext.h"
+#include "ui/board/weaponwindow.h"
 #include "ui/net/hostsession.h"
 #include "ui/net/joinsession.h"
 #include "ui/net/netrace.h"
@@ -199,6 +200,7 @@ TEST_F(NetRaceTest, PlayersJoinWithTheCodeIntoTheSeatsThatWaitForThem)
     const game::RaceSettings& s = race().settings;
     EXPECT_EQ(s.names, (std::vector<std::string>{"Аня", "Вася", "Вера", "Гоша"}));
     EXPECT_EQ(s.computer, (std::vector<bool>{false, false, true, true}));
+    EXPECT_TRUE(s.notices) << "no machine waits for another's OK";
 
     // The joined machine has the race from its start, and what the host's board has taken.
     ASSERT_TRUE(RawClient::waitFor([&] {
@@ -428,6 +430,34 @@ TEST_F(NetRaceTest, AJoinedMachinePlaysTheHostsRaceInABoardWindowOfItsOwn)
     processFor(100);
     EXPECT_TRUE(mine->isVisible());
     EXPECT_FALSE(race().playedByComputer(1));
+
+    // His weapon window, his refusal and his question come up on his machine, and his answers
+    // count on the host.
+    press('6');
+    endPause();
+    ASSERT_EQ(race().current, 1);
+    ASSERT_TRUE(waitUntil([&] { return inStep(); }));
+    ASSERT_TRUE(click(mine, QStringLiteral("Оружие игрока CTRL+W")));
+    ASSERT_TRUE(
+        waitUntil([&] { return mine->weaponWindow() && mine->weaponWindow()->isVisible(); }));
+    EXPECT_TRUE(state().weaponWindowShown);
+    EXPECT_EQ(board()->weaponWindow(), nullptr) << "not on the host";
+    ASSERT_TRUE(click(mine->weaponWindow(), QStringLiteral("Выстрелить из ружья")));
+    ASSERT_TRUE(waitUntil([&] { return race().armed == game::Weapon::Bazooka && inStep(); }));
+    QTest::keyClick(mine, '5');
+    ASSERT_TRUE(waitUntil([&] { return boxOver(mine) != nullptr; }));
+    EXPECT_EQ(boxOver(mine)->text().left(31), QStringLiteral("Вы не можете выстрелить в себя!"));
+    EXPECT_EQ(boxOver(board()), nullptr);
+    ASSERT_TRUE(answer(boxOver(mine), QStringLiteral("OK")));
+    ASSERT_TRUE(waitUntil([&] { return !board()->board().boxOpen(); }));
+    EXPECT_EQ(race().armed, game::Weapon::Bazooka);
+    ASSERT_TRUE(waitUntil([&] { return inStep(); }));
+    QTest::keyClick(mine, Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return boxOver(mine) != nullptr; }));
+    EXPECT_EQ(boxOver(mine)->text(), QStringLiteral("Вы уверены, что хотите отменить выстрел?"));
+    ASSERT_TRUE(answer(boxOver(mine), QStringLiteral("Да")));
+    ASSERT_TRUE(waitUntil([&] { return race().armed == game::Weapon::None; }));
+    ASSERT_TRUE(waitUntil([&] { return inStep(); }));
 
     // Every state after every event was the same on both machines.
     EXPECT_FALSE(joinedDigests.empty());

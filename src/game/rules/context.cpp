@@ -12,6 +12,13 @@ Boxes::Awaiter Context::ask(Icon icon, std::string text, Buttons buttons, std::s
     return boxes.ask(std::move(box));
 }
 
+Boxes::Awaiter Context::askMover(Icon icon, std::string text, Buttons buttons)
+{
+    Boxes::Awaiter a = ask(icon, std::move(text), buttons);
+    a.box.player = race.current;
+    return a;
+}
+
 Task<> tell(Context& c, Icon icon, std::string text, std::string title)
 {
     co_await c.ask(icon, std::move(text), Buttons::Ok, std::move(title));

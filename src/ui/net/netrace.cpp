@@ -272,6 +272,8 @@ void NetRace::start()
     }
     race.settings.computer = host_->computers();
     race.settings.names = names;
+    // Nobody waits for another machine's OK: the announcements are notices on every one.
+    race.settings.notices = true;
     for (size_t i = 0; i < names.size(); ++i) {
         race.racers[i].name = names[i];
     }
