@@ -14,6 +14,8 @@
 #include "ui/net/joinsession.h"
 #include "ui/net/netrace.h"
 #include "ui/net/netracewindow.h"
+#include "ui/results/resultsflow.h"
+#include "ui/results/resultswindow.h"
 
 #include <QCheckBox>
 #include <QListWidget>
@@ -474,6 +476,29 @@ TEST_F(NetRaceTest, AJoinedMachinePlaysTheHostsRaceInABoardWindowOfItsOwn)
     flushDeletes();
     EXPECT_EQ(joinedBoard(), nullptr);
     EXPECT_TRUE(joined_->dialog()->isVisible());
+}
+
+TEST_F(NetRaceTest, TheWinnerIsEveryMachinesAndSoAreTheResults)
+{
+    host({QStringLiteral("Аня"), QStringLiteral("Боря")});
+    joinedProgram("Вася");
+    ASSERT_TRUE(waitUntil([&] { return seatTexts()[1] == QStringLiteral("Место 2: Вася"); }));
+    startNetRace();
+    ASSERT_TRUE(waitUntil([&] { return joinedBoard() && inStep(); }));
+    press('6');
+    endPause();
+    ASSERT_TRUE(waitUntil([&] { return inStep(); }));
+    QTest::keyClick(joinedBoard(), '3'); // from his corner off the board
+    ASSERT_TRUE(waitUntil([&] { return state().phase == game::BoardPhase::Over; }));
+    EXPECT_FALSE(board()->board().boxOpen()) << "the crash and the win are notices";
+    tick(game::Timer::RaceOver);
+    ASSERT_TRUE(waitUntil([&] { return joinedBoard() == nullptr; }));
+    flushDeletes();
+    ASSERT_NE(program_->results()->resultsWindow(), nullptr);
+    ASSERT_NE(joined_->results()->resultsWindow(), nullptr) << "the results on every machine";
+    EXPECT_TRUE(joined_->results()->resultsWindow()->isVisible());
+    EXPECT_TRUE(joined_->dialog()->isVisible());
+    EXPECT_EQ(joinSession(), nullptr) << "the race's window and session have gone";
 }
 
 TEST_F(NetRaceTest, TheHostsEndIsTheEndOnEveryMachine)
