@@ -194,6 +194,10 @@ class Machine : public QObject {
         watched_ = w;
         line(QStringLiteral("board"));
         w->watch([this, w](const game::Event& e) {
+            const ui::JoinSession* j = app_->netRace() ? app_->netRace()->joined() : nullptr;
+            if (!args_.host && (!j || j->stage() != ui::JoinSession::Stage::Racing)) {
+                return; // its board's own end, once the host's race is over for it
+            }
             const game::Board& b = w->board();
             line(QStringLiteral("e %1 %2 %3 %4")
                      .arg(b.log().events.size())

@@ -94,10 +94,6 @@ class NetRaceProcesses : public ::testing::Test {
     {
         EXPECT_GT(joined.digests.size(), 10u) << who;
         for (const auto& [n, d] : joined.digests) {
-            if (n == joined.digests.rbegin()->first && !host.digests.count(n) &&
-                joined.events.at(n) == QLatin1String("command leave")) {
-                continue; // its board closes when the host has gone: its own last event
-            }
             ASSERT_TRUE(host.digests.count(n)) << who << ": event " << n << " is not the host's";
             EXPECT_EQ(host.digests.at(n), d) << who << ": the state differs after event " << n
                                              << " (" << joined.events.at(n).toStdString() << ")";
