@@ -145,8 +145,15 @@ TEST_F(NetRaceTest, PlayersJoinWithTheCodeIntoTheSeatsThatWaitForThem)
           QStringLiteral("Гоша")},
          {false, false, false, true});
     EXPECT_EQ(window()->windowTitle(), QStringLiteral("Сетевая гонка"));
-    auto* codeLabel = findByText<QLabel>(window(), QStringLiteral("Код гонки"));
+    // The code is read out as the label's text, "Код гонки" its description.
+    QLabel* codeLabel = nullptr;
+    for (QLabel* l : window()->findChildren<QLabel*>()) {
+        if (l->accessibleDescription() == QStringLiteral("Код гонки")) {
+            codeLabel = l;
+        }
+    }
     ASSERT_NE(codeLabel, nullptr);
+    EXPECT_TRUE(codeLabel->accessibleName().isEmpty()) << "a name would hide the code";
     EXPECT_EQ(codeLabel->text().toStdString(), code());
     EXPECT_EQ(code().size(), 6u);
     EXPECT_EQ(seatTexts(), (QStringList{QStringLiteral("Место 1: Аня (ведущий)"),

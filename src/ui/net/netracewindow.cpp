@@ -27,11 +27,12 @@ QLabel* plainLabel(const QString& text, QWidget* parent)
     return l;
 }
 
-// A label that shows what the session says, and is read by its name.
+// A label that shows what the session says. A screen reader reads its text as its name (an
+// accessible name would hide the text), and what it is as its description.
 QLabel* statusLabel(const QString& name, QWidget* parent)
 {
     QLabel* l = plainLabel(QString(), parent);
-    l->setAccessibleName(name);
+    l->setAccessibleDescription(name);
     l->setWordWrap(true);
     l->setMinimumHeight(l->fontMetrics().height() * 2);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -112,7 +113,7 @@ QWidget* NetRaceWindow::buildHostPage()
     });
 
     code_ = plainLabel(QString(), page);
-    code_->setAccessibleName(QStringLiteral("Код гонки"));
+    code_->setAccessibleDescription(QStringLiteral("Код гонки"));
     code_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     QFont big = code_->font();
     big.setPointSizeF(big.pointSizeF() * 1.6);
@@ -121,7 +122,7 @@ QWidget* NetRaceWindow::buildHostPage()
     form->addRow(plainLabel(QStringLiteral("Код гонки:"), page), code_);
 
     addresses_ = plainLabel(QString(), page);
-    addresses_->setAccessibleName(QStringLiteral("Адреса этого компьютера"));
+    addresses_->setAccessibleDescription(QStringLiteral("Адреса этого компьютера"));
     addresses_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     addresses_->setWordWrap(true);
     form->addRow(plainLabel(QStringLiteral("Адреса этого компьютера:"), page), addresses_);
