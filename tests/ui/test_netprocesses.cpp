@@ -49,6 +49,18 @@ Report readReport(const QString& path)
     return r;
 }
 
+// What a report ends with, for a failure's message.
+QString lastEvents(const Report& r, int count = 8)
+{
+    QStringList out;
+    for (auto it = r.events.rbegin(); it != r.events.rend(); ++it) {
+        if (out.size() < count || it->second.startsWith(QLatin1String("presence"))) {
+            out.prepend(QStringLiteral("%1 %2").arg(it->first).arg(it->second));
+        }
+    }
+    return out.join(QStringLiteral("; ")) + QStringLiteral(" end ") + r.end;
+}
+
 class NetRaceProcesses : public ::testing::Test {
   protected:
     QProcess* machine(const QStringList& args, const QString& report)
@@ -131,11 +143,14 @@ TEST_F(NetRaceProcesses, AHostAndTwoJoinedMachinesPlayARaceToItsWinner)
     ASSERT_TRUE(waitUntil(
         [&] {
             const Report now = report("host");
-            return std::any_of(now.events.begin(), now.events.end(),
-                               [](const auto& e) { return e.second == "presence 2 computer"; });
+            return std::any_of(now.events.begin(), now.events.end(), [](const auto& e) {
+                return e.second.startsWith(QLatin1String("presence")) &&
+                       e.second.endsWith(QLatin1String(" computer"));
+            });
         },
         10000))
-        << "the computer plays his seat meanwhile";
+        << "the computer plays his seat meanwhile; the host's last events: "
+        << lastEvents(report("host")).toStdString();
     QProcess* back = join(h, QStringLiteral("Петя"), 3, QStringLiteral("petya-2"));
 
     ASSERT_TRUE(finished(hostProcess_, 100000)) << "the race ends";
@@ -163,9 +178,12 @@ TEST_F(NetRaceProcesses, AHostAndTwoJoinedMachinesPlayARaceToItsWinner)
             presence << e;
         }
     }
-    EXPECT_EQ(presence, (QStringList{QStringLiteral("presence 2 dropped"),
-                                     QStringLiteral("presence 2 computer"),
-                                     QStringLiteral("presence 2 back")}));
+    // Whoever of the two comes first takes the first waiting seat.
+    ASSERT_FALSE(presence.isEmpty());
+    const QString seat = presence.front().section(QLatin1Char(' '), 1, 1);
+    EXPECT_EQ(presence, (QStringList{QStringLiteral("presence %1 dropped").arg(seat),
+                                     QStringLiteral("presence %1 computer").arg(seat),
+                                     QStringLiteral("presence %1 back").arg(seat)}));
 }
 
 TEST_F(NetRaceProcesses, AHostThatQuitsOrIsGoneEndsTheRaceOnTheJoinedMachine)
