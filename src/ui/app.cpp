@@ -9,6 +9,7 @@
 #include "files/settings.h"
 #include "game/boardsize.h"
 #include "game/texts.h"
+#include "net/netrace.h"
 #include "program.h"
 #include "records/racesave.h"
 #include "records/racesetup.h"
@@ -92,6 +93,7 @@ game::Boxes::Awaiter App::ask(QWidget* parent, game::Box box)
 
 App::~App()
 {
+    net_.reset();
     results_.reset();
     delete saveLoad_.data();
     delete about_.data();
@@ -139,6 +141,9 @@ void App::start()
         NewRaceDialog* d = ensureDialog();
         d->show();
         d->showBuild();
+        if (networkOptions_.any()) {
+            openNetRace(std::exchange(networkOptions_, {}));
+        }
     });
     splash_->show();
 }
@@ -155,6 +160,7 @@ NewRaceDialog* App::ensureDialog()
     connect(d, &NewRaceDialog::fieldRequested, this, &App::openField);
     connect(d, &NewRaceDialog::exitRequested, this, &App::exitSequence);
     connect(d, &NewRaceDialog::loadRequested, this, [this] { openSaveLoad(dialog_.get(), false); });
+    connect(d, &NewRaceDialog::networkRequested, this, [this] { openNetRace(); });
     connect(d, &NewRaceDialog::replayRequested, this, [this] { results_->chooseReplay(nullptr); });
 
     d->setCursor(Qt::WaitCursor);
@@ -180,6 +186,13 @@ NewRaceDialog* App::ensureDialog()
 
 void App::startRace()
 {
+    if (const std::optional<game::RaceSettings> settings = chosenRace()) {
+        openBoard(game::newRace(*settings), records::boardScale(ensureDialog()->settings()));
+    }
+}
+
+std::optional<game::RaceSettings> App::chosenRace()
+{
     NewRaceDialog* d = ensureDialog();
     const files::Settings chosen = d->settings();
     const double scale = records::boardScale(chosen);
@@ -193,13 +206,29 @@ void App::startRace()
         const double rows = readSize(chosen.rows);
         if (const std::optional<std::string> refusal = game::refuseSize(columns, rows, room)) {
             openBox(d, {game::Icon::Information, *refusal, game::Buttons::Ok, {}});
-            return;
+            return std::nullopt;
         }
         size = {static_cast<int>(columns), static_cast<int>(rows)};
         d->showBoardSize(size.columns, size.rows);
     }
+    return records::raceSettings(chosen, size);
+}
 
-    openBoard(game::newRace(records::raceSettings(chosen, size)), scale);
+void App::openNetRace(const net::Options& options)
+{
+    if (!net_) {
+        NetProgram program;
+        program.dialog = [this] { return static_cast<QWidget*>(ensureDialog()); };
+        program.settings = [this] { return ensureDialog()->settings(); };
+        program.newRace = [this] { return chosenRace(); };
+        program.board = [this](game::Race race, uint32_t seed, double scale,
+                               game::Board::Mode mode) {
+            return makeBoard(std::move(race), scale, seed, mode);
+        };
+        program.seed = [this] { return random_.seed(); };
+        net_ = std::make_unique<NetRace>(std::move(program));
+    }
+    net_->open(options);
 }
 
 void App::openBoard(game::Race race, double scale)
@@ -207,7 +236,8 @@ void App::openBoard(game::Race race, double scale)
     makeBoard(std::move(race), scale)->begin();
 }
 
-BoardWindow* App::makeBoard(game::Race race, double scale)
+BoardWindow* App::makeBoard(game::Race race, double scale, std::optional<uint32_t> seed,
+                            game::Board::Mode mode)
 {
     if (board_) {
         // A finished race's window, or the race left for a loaded one: the next race gets a
@@ -223,7 +253,7 @@ BoardWindow* App::makeBoard(game::Race race, double scale)
     }
     results_->raceStarting();
     ensureDialog()->hide();
-    auto* w = new BoardWindow(std::move(race), random_.seed(), scale);
+    auto* w = new BoardWindow(std::move(race), seed ? *seed : random_.seed(), scale, nullptr, mode);
     board_ = w;
     connect(w, &BoardWindow::raceEnded, this, [this, w, scale] {
         NewRaceDialog* d = ensureDialog();

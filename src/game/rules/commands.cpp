@@ -20,11 +20,14 @@ std::optional<std::string> copyBoard(Context& c)
     return c.host.copyDrawingToClipboard();
 }
 
+std::string copyFailedText(const std::string& failure)
+{
+    return std::string("Ошибка при копировании поля в буффер обмена!") + kBlankLine + failure;
+}
+
 Task<> tellCopyFailed(Context& c, std::string failure)
 {
-    co_await tell(c, Icon::Critical,
-                  std::string("Ошибка при копировании поля в буффер обмена!") + kBlankLine +
-                      failure);
+    co_await tell(c, Icon::Critical, copyFailedText(failure));
 }
 
 Task<> confirmClose(Context& c)

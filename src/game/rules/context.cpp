@@ -12,6 +12,13 @@ Boxes::Awaiter Context::ask(Icon icon, std::string text, Buttons buttons, std::s
     return boxes.ask(std::move(box));
 }
 
+Boxes::Awaiter Context::askMover(Icon icon, std::string text, Buttons buttons)
+{
+    Boxes::Awaiter a = ask(icon, std::move(text), buttons);
+    a.box.player = race.current;
+    return a;
+}
+
 Task<> tell(Context& c, Icon icon, std::string text, std::string title)
 {
     co_await c.ask(icon, std::move(text), Buttons::Ok, std::move(title));
@@ -110,7 +117,7 @@ void refreshPanel(Context& c)
 bool Context::computerTakesPart() const
 {
     for (int i = 0; i < race.playerCount(); ++i) {
-        if (race.settings.isComputer(i)) {
+        if (race.playedByComputer(i)) {
             return true;
         }
     }
@@ -120,7 +127,7 @@ bool Context::computerTakesPart() const
 bool Context::humanPlays() const
 {
     for (int i = 0; i < race.playerCount(); ++i) {
-        if (race.racers[i].alive && !race.settings.isComputer(i)) {
+        if (race.racers[i].alive && !race.playedByComputer(i)) {
             return true;
         }
     }

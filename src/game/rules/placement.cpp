@@ -30,7 +30,7 @@ Task<> movePlacementMarker(Context& c, Point key)
 {
     const Point to = c.shown.placementMarker + key;
     if (!placementAllows(c.race, to)) {
-        co_await c.ask(Icon::Exclamation, "Однако, за границу нельзя вылезать!");
+        co_await c.askMover(Icon::Exclamation, "Однако, за границу нельзя вылезать!");
         co_return;
     }
     c.shown.placementMarker = to;
@@ -48,7 +48,8 @@ Task<> fixPlacement(Context& c)
     const Point node = c.shown.placementMarker;
     for (int i = 0; i <= race.current; ++i) {
         if (race.racers[i].position == node) {
-            co_await c.ask(Icon::None, "Это место уже занято игроком : " + race.racers[i].name);
+            co_await c.askMover(Icon::None,
+                                "Это место уже занято игроком : " + race.racers[i].name);
             co_return;
         }
     }

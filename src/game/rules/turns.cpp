@@ -61,7 +61,7 @@ Task<> cancelKey(Context& c)
     Race& race = c.race;
     if (race.armed != Weapon::None) {
         const Answer a =
-            co_await c.ask(Icon::Information, cancelQuestion(race.armed), Buttons::YesNo);
+            co_await c.askMover(Icon::Information, cancelQuestion(race.armed), Buttons::YesNo);
         if (a == Answer::Yes) {
             c.shown.statusLine = "Игрок передумал....и продолжает ход...";
             race.armed = Weapon::None;
@@ -186,12 +186,12 @@ Task<> handleKey(Context& c, int code)
     }
 
     // A refused direction: the weapon stays armed and the player tries another key.
-    co_await c.ask(Icon::Information,
-                   race.armed == Weapon::Bazooka
-                       ? "Вы не можете выстрелить в себя! Нажмите любую клавишу, кроме 5 (или "
-                         "пробела)"
-                       : "Вы не можете нажать эту клавишу, т.к. ракета летает только по "
-                         "диагонали!");
+    co_await c.askMover(Icon::Information,
+                        race.armed == Weapon::Bazooka
+                            ? "Вы не можете выстрелить в себя! Нажмите любую клавишу, кроме 5 (или "
+                              "пробела)"
+                            : "Вы не можете нажать эту клавишу, т.к. ракета летает только по "
+                              "диагонали!");
     showAimFrame(c);
     race.keyboard = Keyboard::Free;
     c.startTimer(Timer::Blink);

@@ -283,6 +283,10 @@ void NewRaceDialog::build()
     connect(fullScreen_, &QCheckBox::toggled, this, &NewRaceDialog::fullScreenToggled);
     connect(start, &QPushButton::clicked, this, &NewRaceDialog::startRequested);
     connect(load_, &QPushButton::clicked, this, &NewRaceDialog::loadRequested);
+    // At the end of the row, under the column of the computer and the pace.
+    auto* network = button("Сетевая гонка...", 7260, 5520, 1695, 375, green, true,
+                           "Гонка с друзьями за другими компьютерами");
+    connect(network, &QPushButton::clicked, this, &NewRaceDialog::networkRequested);
     connect(help, &QPushButton::clicked, this, &NewRaceDialog::helpRequested);
     connect(more, &QPushButton::clicked, this, &NewRaceDialog::fieldRequested);
     connect(exit, &QPushButton::clicked, this, &QWidget::close);
