@@ -115,9 +115,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # - qt6-qpa-plugins: the platform plugins (xcb and others) that put a window on the screen;
 # - fonts-liberation2: the game draws all its texts in Liberation Sans.
 # The sound needs nothing more: the multimedia plugins ship in libqt6multimedia6, which links
-# the PulseAudio client itself.
+# the PulseAudio client itself. libqt6websockets6 carries a race over the network; the scan
+# finds it too, and it is named here so that the package says so whatever the scan makes of it.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2, libqt6websockets6")
 # qt6-translations-l10n: Russian captions for Qt's own buttons (Yes, No, Cancel); without it
 # they stay English.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")

@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 
 seconds="${1:-60}"
 jobs="${JOBS:-$(nproc 2>/dev/null || echo 2)}"
-targets=(keyvalue number settings racesave racelog)
+targets=(keyvalue number settings racesave racelog netmessage)
 
 echo "=== fuzz build ==="
 cmake --preset fuzz >/dev/null

@@ -631,6 +631,81 @@ If you answer yes, you go back to the set-up screen.</translation>
         <source>Рисунок не попал в буфер обмена.</source>
         <translation>The picture did not reach the clipboard.</translation>
     </message>
+    <message>
+        <source>Игрок %1 отключился.</source>
+        <translation>%1 has lost the connection.</translation>
+    </message>
+    <message>
+        <source>За игрока %1 играет компьютер.</source>
+        <translation>The computer plays for %1.</translation>
+    </message>
+    <message>
+        <source>Игрок %1 вернулся.</source>
+        <translation>%1 is back.</translation>
+    </message>
+</context>
+<context>
+    <name>net</name>
+    <message>
+        <source>Нужно имя игрока.</source>
+        <translation>A player name is needed.</translation>
+    </message>
+    <message>
+        <source>Имя «%1» не подходит: не больше 20 букв, без особых знаков.</source>
+        <translation>The name “%1” will not do: at most 20 letters, no special characters.</translation>
+    </message>
+    <message>
+        <source>Сообщение не прочитано.</source>
+        <translation>The message could not be read.</translation>
+    </message>
+    <message>
+        <source>Гонка уже закончилась.</source>
+        <translation>The race is over already.</translation>
+    </message>
+    <message>
+        <source>Слишком много сообщений: больше 50 в секунду.</source>
+        <translation>Too many messages: more than 50 a second.</translation>
+    </message>
+    <message>
+        <source>Сначала нужно назвать код гонки и своё имя.</source>
+        <translation>Give the race code and your name first.</translation>
+    </message>
+    <message>
+        <source>Такие сообщения посылает только ведущий.</source>
+        <translation>Only the host sends such messages.</translation>
+    </message>
+    <message>
+        <source>Игрок уже представился.</source>
+        <translation>The player has introduced himself already.</translation>
+    </message>
+    <message>
+        <source>У ведущего другая версия сетевой игры (%1, у вас %2).</source>
+        <translation>The host has another version of the network game (%1, yours is %2).</translation>
+    </message>
+    <message>
+        <source>Слишком много попыток с неверным кодом. Попробуйте через минуту.</source>
+        <translation>Too many tries with a wrong code. Try again in a minute.</translation>
+    </message>
+    <message>
+        <source>Неверный код гонки.</source>
+        <translation>Wrong race code.</translation>
+    </message>
+    <message>
+        <source>Гонка уже идёт: в ней нет игрока %1.</source>
+        <translation>The race is on already, and %1 is not in it.</translation>
+    </message>
+    <message>
+        <source>Имя %1 уже занято.</source>
+        <translation>The name %1 is taken already.</translation>
+    </message>
+    <message>
+        <source>Свободных мест в гонке нет.</source>
+        <translation>The race has no free seats.</translation>
+    </message>
+    <message>
+        <source>Ввод не за своё место.</source>
+        <translation>Input for a seat that is not yours.</translation>
+    </message>
 </context>
 <context>
     <name>package</name>
@@ -916,6 +991,14 @@ If you answer yes, you go back to the set-up screen.</translation>
     <message>
         <source>темп</source>
         <translation>pace</translation>
+    </message>
+    <message>
+        <source>игрок</source>
+        <translation>player</translation>
+    </message>
+    <message>
+        <source>присутствие</source>
+        <translation>presence</translation>
     </message>
 </context>
 <context>
@@ -1467,6 +1550,60 @@ It is lost beyond the edge of the board, and leaves by itself after<byte value="
     </message>
 </context>
 <context>
+    <name>ui::HostSession</name>
+    <message>
+        <source>Не удалось открыть порт %1: %2</source>
+        <translation>Could not open the port %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ui::JoinSession</name>
+    <message>
+        <source>Подключение к %1...</source>
+        <translation>Connecting to %1...</translation>
+    </message>
+    <message>
+        <source>Не удалось подключиться к %1: нет ответа.</source>
+        <translation>Could not connect to %1: no answer.</translation>
+    </message>
+    <message>
+        <source>Вы в гонке, место %1. Ждём, когда ведущий её начнёт.</source>
+        <translation>You are in the race, seat %1. Waiting for the host to start it.</translation>
+    </message>
+    <message>
+        <source>Ведущий отказал: %1</source>
+        <translation>The host said no: %1</translation>
+    </message>
+    <message>
+        <source>Гонка идёт.</source>
+        <translation>The race is on.</translation>
+    </message>
+    <message>
+        <source>Ведущий закрыл гонку.</source>
+        <translation>The host has closed the race.</translation>
+    </message>
+    <message>
+        <source>Ведущий прекратил гонку.</source>
+        <translation>The host has stopped the race.</translation>
+    </message>
+    <message>
+        <source>Не удалось подключиться к %1: %2</source>
+        <translation>Could not connect to %1: %2</translation>
+    </message>
+    <message>
+        <source>Связь с ведущим гонки потеряна. Гонка окончена.</source>
+        <translation>The connection to the host is lost. The race is over.</translation>
+    </message>
+    <message>
+        <source>Гонка окончена.</source>
+        <translation>The race is over.</translation>
+    </message>
+    <message>
+        <source>Выйти из сетевой гонки?</source>
+        <translation>Leave the network race?</translation>
+    </message>
+</context>
+<context>
     <name>ui::LivesChart</name>
     <message>
         <source>Жизни игроков по кругам</source>
@@ -1483,6 +1620,148 @@ It is lost beyond the edge of the board, and leaves by itself after<byte value="
     <message>
         <source>Круги: </source>
         <translation>Rounds: </translation>
+    </message>
+</context>
+<context>
+    <name>ui::NetRace</name>
+    <message>
+        <source>127.0.0.1 (только этот компьютер)</source>
+        <translation>127.0.0.1 (this computer only)</translation>
+    </message>
+    <message>
+        <source>%1 (ведущий)</source>
+        <translation>%1 (host)</translation>
+    </message>
+    <message>
+        <source>ждём игрока</source>
+        <translation>waiting for a player</translation>
+    </message>
+    <message>
+        <source>ждём игрока %1</source>
+        <translation>waiting for %1</translation>
+    </message>
+    <message>
+        <source>%1 (компьютер)</source>
+        <translation>%1 (computer)</translation>
+    </message>
+    <message>
+        <source>%1 (нет связи)</source>
+        <translation>%1 (no connection)</translation>
+    </message>
+    <message>
+        <source>Место %1: %2</source>
+        <translation>Seat %1: %2</translation>
+    </message>
+    <message>
+        <source>Все места заняты: можно начинать.</source>
+        <translation>Every seat is taken: the race can start.</translation>
+    </message>
+    <message>
+        <source>Ждём игроков: порт %1. Назовите им адрес и код гонки.</source>
+        <translation>Waiting for players, port %1: tell them the address and the code.</translation>
+    </message>
+    <message>
+        <source>Адрес «%1» не подходит: нужно имя или адрес компьютера, а после двоеточия можно порт.</source>
+        <translation>The address “%1” will not do: give a computer’s name or address, and a port after a colon if you like.</translation>
+    </message>
+    <message>
+        <source>Код гонки — шесть цифр.</source>
+        <translation>The race code is six digits.</translation>
+    </message>
+    <message>
+        <source>Нужно имя игрока.</source>
+        <translation>A player name is needed.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::NetRaceWindow</name>
+    <message>
+        <source>Сетевая гонка</source>
+        <translation>Network race</translation>
+    </message>
+    <message>
+        <source>Создать гонку</source>
+        <translation>Host a race</translation>
+    </message>
+    <message>
+        <source>Присоединиться</source>
+        <translation>Join</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Порт</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Порт:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Код гонки</source>
+        <translation>Race code</translation>
+    </message>
+    <message>
+        <source>Код гонки:</source>
+        <translation>Race code:</translation>
+    </message>
+    <message>
+        <source>Адреса этого компьютера</source>
+        <translation>This computer’s addresses</translation>
+    </message>
+    <message>
+        <source>Адреса этого компьютера:</source>
+        <translation>This computer’s addresses:</translation>
+    </message>
+    <message>
+        <source>Продолжить прерванную гонку</source>
+        <translation>Go on with the race that was broken off</translation>
+    </message>
+    <message>
+        <source>Места</source>
+        <translation>Seats</translation>
+    </message>
+    <message>
+        <source>Места:</source>
+        <translation>Seats:</translation>
+    </message>
+    <message>
+        <source>Отдать место компьютеру</source>
+        <translation>Give the seat to the computer</translation>
+    </message>
+    <message>
+        <source>Состояние гонки</source>
+        <translation>State of the race</translation>
+    </message>
+    <message>
+        <source>Начать гонку</source>
+        <translation>Start the race</translation>
+    </message>
+    <message>
+        <source>192.168.1.5 или имя:порт</source>
+        <translation>192.168.1.5 or name:port</translation>
+    </message>
+    <message>
+        <source>Адрес</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Имя</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Состояние подключения</source>
+        <translation>State of the connection</translation>
+    </message>
+    <message>
+        <source>Игроки гонки</source>
+        <translation>Players in the race</translation>
+    </message>
+    <message>
+        <source>Игроки гонки:</source>
+        <translation>Players in the race:</translation>
     </message>
 </context>
 <context>
@@ -1730,6 +2009,14 @@ It is lost beyond the edge of the board, and leaves by itself after<byte value="
     <message>
         <source>Покинуть игру</source>
         <translation>Leaves the game</translation>
+    </message>
+    <message>
+        <source>Сетевая гонка...</source>
+        <translation>Network race...</translation>
+    </message>
+    <message>
+        <source>Гонка с друзьями за другими компьютерами</source>
+        <translation>A race with friends at other computers</translation>
     </message>
 </context>
 <context>

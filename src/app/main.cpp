@@ -1,3 +1,4 @@
+#include "net/options.h"
 #include "ui/app.h"
 #include "ui/program.h"
 
@@ -8,6 +9,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -56,6 +58,17 @@ int main(int argc, char** argv)
         return 2;
     }
 
+    // Read before Qt takes its own options out of the arguments: it would take --name too.
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) {
+        args.push_back(QString::fromLocal8Bit(argv[i]).toStdString());
+    }
+    const net::OptionsRead network = net::readOptions(args);
+    if (!network.problem.empty()) {
+        std::fprintf(stderr, "buzilki: %s\n", network.problem.c_str());
+        return 2;
+    }
+
     std::jthread fonts = ui::loadFontConfiguration();
     QApplication app(argc, argv);
     fonts.join();
@@ -73,6 +86,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "buzilki: ignoring the language \"%s\": ru or en\n",
                      qPrintable(refused));
     }
+    game.setNetworkOptions(network.options);
     QObject::connect(&game, &ui::App::finished, &app, [] { QApplication::exit(0); });
     game.start();
     return QApplication::exec();

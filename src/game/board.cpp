@@ -7,6 +7,7 @@
 #include "rules/mines.h"
 #include "rules/pig.h"
 #include "rules/placement.h"
+#include "rules/presence.h"
 #include "rules/projectiles.h"
 #include "rules/turns.h"
 
@@ -314,6 +315,15 @@ bool Board::take(const RaceSaved& e)
         return false;
     }
     shown_.statusLine = Text::of(QT_TRANSLATE_NOOP("game", "Гонка сохранена в файл %1"), e.where);
+    return true;
+}
+
+bool Board::take(PresenceChanged e)
+{
+    if (closed() || context_.over() || !rules::presenceCanChange(race_, e)) {
+        return false;
+    }
+    rules::changePresence(context_, e);
     return true;
 }
 

@@ -49,6 +49,8 @@ class Board {
     bool closed() const { return shown_.phase == BoardPhase::Closed; }
     bool boxOpen() const { return !boxes_.empty(); }
     std::optional<int> topBox() const { return boxes_.top(); }
+    // The box of that id while it is open.
+    const Box* box(int id) const { return boxes_.find(id); }
     // Keys and commands are taken: the race runs and no box waits for an answer.
     bool takesInput() const { return context_.takesInput(); }
     // The race can be written to a file now: it waits for a player's move.
@@ -86,6 +88,7 @@ class Board {
     bool take(CommandGiven& e);
     bool take(ComputerChose e);
     bool take(const RaceSaved& e);
+    bool take(PresenceChanged e);
 
     // The key a click on that node stands for, when a key would be taken.
     std::optional<int> keyForNode(Point node) const;

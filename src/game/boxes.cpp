@@ -5,7 +5,7 @@ namespace game {
 void Boxes::Awaiter::await_suspend(std::coroutine_handle<> rule)
 {
     const int id = boxes.nextId_++;
-    boxes.waiting_[id] = {rule, &answer};
+    boxes.waiting_[id] = {rule, &answer, box};
     boxes.open_(id, box);
 }
 
@@ -15,11 +15,29 @@ bool Boxes::answer(int id, Answer answer)
     if (it == waiting_.end()) {
         return false;
     }
-    const Waiting w = it->second;
+    const std::coroutine_handle<> rule = it->second.rule;
+    Answer* const answered = it->second.answer;
     waiting_.erase(it);
-    *w.answer = answer;
-    w.rule.resume();
+    *answered = answer;
+    rule.resume();
     return true;
+}
+
+const Box* Boxes::find(int id) const
+{
+    const auto it = waiting_.find(id);
+    return it == waiting_.end() ? nullptr : &it->second.box;
+}
+
+std::vector<int> Boxes::openFor(int player) const
+{
+    std::vector<int> ids;
+    for (auto it = waiting_.rbegin(); it != waiting_.rend(); ++it) {
+        if (it->second.box.player == player) {
+            ids.push_back(it->first);
+        }
+    }
+    return ids;
 }
 
 std::optional<int> Boxes::top() const

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace game {
 
@@ -36,6 +37,10 @@ class Boxes {
 
     bool empty() const { return waiting_.empty(); }
     bool isOpen(int id) const { return waiting_.count(id) != 0; }
+    // The open box of that id; nothing when it is not open.
+    const Box* find(int id) const;
+    // The open boxes of that player (Box::player), the one on top first.
+    std::vector<int> openFor(int player) const;
     // The box opened last of those still open: the one on top.
     std::optional<int> top() const;
     // The rules that wait are gone (the race has ended): their boxes are forgotten.
@@ -45,6 +50,7 @@ class Boxes {
     struct Waiting {
         std::coroutine_handle<> rule;
         Answer* answer;
+        Box box;
     };
     Opener open_;
     std::map<int, Waiting> waiting_;

@@ -76,6 +76,9 @@ void add(Hasher& h, const Race& race)
     for (const Racer& r : race.racers) {
         h << r.name << r.position << r.velocity << r.lives << r.shells << r.mines << r.pigs
           << r.rockets << r.laidMines[0] << r.laidMines[1] << r.moved << r.alive;
+        if (r.standIn) {
+            h << as(0x57a9d1); // only when set: the logs of races without one keep their digests
+        }
     }
     h << race.current << race.placing << as(race.keyboard) << as(race.armed) << race.weaponUsed;
     h << race.shell.has_value();

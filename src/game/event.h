@@ -111,9 +111,19 @@ struct RaceSaved {
     friend bool operator==(const RaceSaved&, const RaceSaved&) = default;
 };
 
+// A race over the network: the machine of a seat's player has lost its connection (the race
+// goes on; his turn waits for him), the computer plays for him from now on, or he is back and
+// plays his seat himself again.
+enum class Presence { Dropped, StandIn, Back };
+struct PresenceChanged {
+    int player = 0;
+    Presence presence = Presence::Dropped;
+    friend bool operator==(const PresenceChanged&, const PresenceChanged&) = default;
+};
+
 using Event = std::variant<Begin, KeyPressed, NodeClicked, TimerFired, BoxAnswered, WeaponChosen,
                            RosterRowChosen, WeaponWindowAsked, PreviewAsked, WeaponWindowClosed,
-                           WindowHeld, CommandGiven, ComputerChose, RaceSaved>;
+                           WindowHeld, CommandGiven, ComputerChose, RaceSaved, PresenceChanged>;
 
 // The timer's name as the race log writes it: "Blink", "TurnPause"...
 const char* timerName(Timer timer);

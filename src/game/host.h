@@ -19,6 +19,9 @@ struct Box {
     // Nobody is there to answer: no human player is alive. The host answers it with OK after
     // kSelfClosingBoxMs, so that computers play on by themselves.
     bool closesByItself = false;
+    // The player whose key or click it answers: in a race over the network it comes up on his
+    // machine. Nothing: it is for whoever is at the keyboard (the host's, over the network).
+    std::optional<int> player = std::nullopt;
     friend bool operator==(const Box&, const Box&) = default;
 };
 

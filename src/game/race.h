@@ -72,6 +72,8 @@ struct Racer {
     std::array<std::optional<Point>, 2> laidMines{};
     bool moved = false; // he has made his first move; weapons come only after it
     bool alive = true;
+    // The computer plays him while his player is away from a race over the network.
+    bool standIn = false;
     friend bool operator==(const Racer&, const Racer&) = default;
 };
 
@@ -130,6 +132,12 @@ struct Race {
     std::optional<int> nextAlive(int from) const;
     bool onBoard(Point p) const;
     bool keyboardLocked() const { return keyboard != Keyboard::Free; }
+    // The computer plays that seat: set up so, or standing in for a player who is away.
+    bool playedByComputer(int player) const
+    {
+        return settings.isComputer(player) ||
+               (player >= 0 && player < playerCount() && racers[player].standIn);
+    }
 };
 
 // A race as it starts: full lives and stocks, no mines, player 0 to move, players on their

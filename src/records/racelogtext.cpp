@@ -75,6 +75,7 @@ const char* const kAnswers[] = {"ok", "yes", "no"};
 const char* const kLevels[] = {"beginner", "amateur", "master"};
 const char* const kPaces[] = {"classic", "quick"};
 const char* const kCommands[] = {"clear", "copy", "close", "close-window", "leave"};
+const char* const kPresences[] = {"dropped", "computer", "back"};
 
 const char* presser(Presser p)
 {
@@ -381,6 +382,13 @@ Event eventOf(const std::vector<std::string>& w)
         expectWords(w, 2);
         return RaceSaved{w[1]};
     }
+    if (kind == "presence") {
+        expectWords(w, 3);
+        return PresenceChanged{static_cast<int>(number(w[1], 0, kMaxPlayers - 1,
+                                                       QT_TRANSLATE_NOOP("records", "игрок"))),
+                               static_cast<Presence>(indexOf(
+                                   kPresences, w[2], QT_TRANSLATE_NOOP("records", "присутствие")))};
+    }
     throw refused(QT_TRANSLATE_NOOP("records", "неизвестное событие %1"), {kind});
 }
 
@@ -611,6 +619,11 @@ std::string eventLine(const Event& event)
                    " " + std::to_string(e.action.key);
         }
         std::string operator()(const RaceSaved& e) const { return "saved " + quoted(e.where); }
+        std::string operator()(const PresenceChanged& e) const
+        {
+            return "presence " + std::to_string(e.player) + " " +
+                   kPresences[static_cast<int>(e.presence)];
+        }
     };
     return std::visit(Line{}, event);
 }

@@ -32,7 +32,8 @@
 // "timer <name>"; "box <id> ok|yes|no"; "weapon bazooka|mine|pig|rocket person|computer";
 // "row <n>|none"; "weapon-window"; "preview"; "weapon-window-closed"; "hold"; "free";
 // "command clear|copy|close|close-window|leave", a copy that failed followed by its reason in
-// quotes; "computer-chose none|bazooka|mine|pig|rocket <key>"; "saved <quoted text>". Texts
+// quotes; "computer-chose none|bazooka|mine|pig|rocket <key>"; "saved <quoted text>";
+// "presence <player> dropped|computer|back" (a race over the network). Texts
 // are in double quotes with \" \\ \n \r \t and \xHH escapes. The last line holds the digest of
 // the race's state after the last event, in hexadecimal: a log played again must end there.
 namespace records {

@@ -10,6 +10,7 @@
 #include "files/settings.h"
 #include "game/boardsize.h"
 #include "game/texts.h"
+#include "net/netrace.h"
 #include "program.h"
 #include "records/racesave.h"
 #include "records/racesetup.h"
@@ -93,6 +94,7 @@ game::Boxes::Awaiter App::ask(QWidget* parent, game::Box box)
 
 App::~App()
 {
+    net_.reset();
     results_.reset();
     delete saveLoad_.data();
     delete about_.data();
@@ -152,6 +154,9 @@ void App::start()
         NewRaceDialog* d = ensureDialog();
         d->show();
         d->showBuild();
+        if (networkOptions_.any()) {
+            openNetRace(std::exchange(networkOptions_, {}));
+        }
     });
     splash_->show();
 }
@@ -168,6 +173,7 @@ NewRaceDialog* App::ensureDialog()
     connect(d, &NewRaceDialog::fieldRequested, this, &App::openField);
     connect(d, &NewRaceDialog::exitRequested, this, &App::exitSequence);
     connect(d, &NewRaceDialog::loadRequested, this, [this] { openSaveLoad(dialog_.get(), false); });
+    connect(d, &NewRaceDialog::networkRequested, this, [this] { openNetRace(); });
     connect(d, &NewRaceDialog::replayRequested, this, [this] { results_->chooseReplay(nullptr); });
     // At once in the dialog and in every window opened after it; Qt's own texts follow.
     connect(d, &NewRaceDialog::languageChosen, this,
@@ -194,6 +200,13 @@ NewRaceDialog* App::ensureDialog()
 
 void App::startRace()
 {
+    if (const std::optional<game::RaceSettings> settings = chosenRace()) {
+        openBoard(game::newRace(*settings), records::boardScale(ensureDialog()->settings()));
+    }
+}
+
+std::optional<game::RaceSettings> App::chosenRace()
+{
     NewRaceDialog* d = ensureDialog();
     const files::Settings chosen = d->settings();
     const double scale = records::boardScale(chosen);
@@ -207,13 +220,29 @@ void App::startRace()
         const double rows = readSize(chosen.rows);
         if (const std::optional<std::string> refusal = game::refuseSize(columns, rows, room)) {
             openBox(d, windowBox(game::Icon::Information, gameText(refusal->c_str())));
-            return;
+            return std::nullopt;
         }
         size = {static_cast<int>(columns), static_cast<int>(rows)};
         d->showBoardSize(size.columns, size.rows);
     }
+    return records::raceSettings(chosen, size);
+}
 
-    openBoard(game::newRace(records::raceSettings(chosen, size)), scale);
+void App::openNetRace(const net::Options& options)
+{
+    if (!net_) {
+        NetProgram program;
+        program.dialog = [this] { return static_cast<QWidget*>(ensureDialog()); };
+        program.settings = [this] { return ensureDialog()->settings(); };
+        program.newRace = [this] { return chosenRace(); };
+        program.board = [this](game::Race race, uint32_t seed, double scale,
+                               game::Board::Mode mode) {
+            return makeBoard(std::move(race), scale, seed, mode);
+        };
+        program.seed = [this] { return random_.seed(); };
+        net_ = std::make_unique<NetRace>(std::move(program));
+    }
+    net_->open(options);
 }
 
 void App::openBoard(game::Race race, double scale)
@@ -221,7 +250,8 @@ void App::openBoard(game::Race race, double scale)
     makeBoard(std::move(race), scale)->begin();
 }
 
-BoardWindow* App::makeBoard(game::Race race, double scale)
+BoardWindow* App::makeBoard(game::Race race, double scale, std::optional<uint32_t> seed,
+                            game::Board::Mode mode)
 {
     if (board_) {
         // A finished race's window, or the race left for a loaded one: the next race gets a
@@ -237,7 +267,7 @@ BoardWindow* App::makeBoard(game::Race race, double scale)
     }
     results_->raceStarting();
     ensureDialog()->hide();
-    auto* w = new BoardWindow(std::move(race), random_.seed(), scale);
+    auto* w = new BoardWindow(std::move(race), seed ? *seed : random_.seed(), scale, nullptr, mode);
     board_ = w;
     connect(w, &BoardWindow::raceEnded, this, [this, w, scale] {
         NewRaceDialog* d = ensureDialog();

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "common/language.h"
+#include "game/board.h"
 #include "game/boxes.h"
 #include "game/race.h"
 #include "game/random.h"
 #include "game/task.h"
+#include "net/options.h"
 
 #include <QObject>
 #include <QPointer>
@@ -20,6 +22,7 @@ class AboutBox;
 class BoardWindow;
 class FieldDialog;
 class HelpWindow;
+class NetRace;
 class NewRaceDialog;
 class ResultsFlow;
 class SaveLoadWindow;
@@ -38,6 +41,8 @@ class App : public QObject {
     // Shows the splash, in the settings file's language; the rest of the start-up follows once
     // it is on screen.
     void start();
+    // The window "Сетевая гонка" comes up with the dialog, as the command line asks.
+    void setNetworkOptions(const net::Options& options) { networkOptions_ = options; }
 
     NewRaceDialog* dialog() { return dialog_.get(); }
     SplashWindow* splash();
@@ -46,6 +51,7 @@ class App : public QObject {
     AboutBox* aboutBox();
     FieldDialog* fieldDialog();
     SaveLoadWindow* saveLoadWindow();
+    NetRace* netRace() { return net_.get(); }
     // The results, replays and the last race's log.
     ResultsFlow* results() { return results_.get(); }
 
@@ -53,13 +59,19 @@ class App : public QObject {
     void startRace();
     // One way into the board window, for a new race and a loaded one.
     void openBoard(game::Race race, double scale);
+    // "Сетевая гонка...": the window of a race over the network.
+    void openNetRace(const net::Options& options = {});
 
   signals:
     void finished(); // the exit sequence has run: the program ends
 
   private:
-    // The board window of a race, not yet shown; the race it replaces ends here.
-    BoardWindow* makeBoard(game::Race race, double scale);
+    // The board window of a race, not yet shown; the race it replaces ends here. A race over
+    // the network has the host's seed, and a joined machine's board follows the host's.
+    BoardWindow* makeBoard(game::Race race, double scale, std::optional<uint32_t> seed = {},
+                           game::Board::Mode mode = game::Board::Mode::Live);
+    // The race the dialog's settings start, its size checked; nothing when refused (said).
+    std::optional<game::RaceSettings> chosenRace();
     NewRaceDialog* ensureDialog(); // the dialog and the settings file, made once
     void openHelp(QWidget* opener);
     void openAbout(QWidget* opener);
@@ -85,6 +97,8 @@ class App : public QObject {
     QPointer<AboutBox> about_;
     QPointer<FieldDialog> field_;
     QPointer<SaveLoadWindow> saveLoad_;
+    std::unique_ptr<NetRace> net_;
+    net::Options networkOptions_;
     QPointer<QWidget> saveLoadOpener_;
     QString lastRaceFile_; // the name last used in the save/load window, while the program runs
     QPointer<QMessageBox> settingsError_; // has no window to go with: the program ends it

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -34,6 +35,8 @@ struct SaidBox {
     std::string text;
     game::Buttons buttons = game::Buttons::Ok;
     std::string title;
+    bool closesByItself = false;
+    std::optional<int> player = std::nullopt;
     friend bool operator==(const SaidBox&, const SaidBox&) = default;
     friend std::ostream& operator<<(std::ostream& out, const SaidBox& b)
     {
@@ -42,7 +45,8 @@ struct SaidBox {
 };
 inline SaidBox said(const game::Box& b)
 {
-    return {b.icon, game::russian(b.text), b.buttons, game::russian(b.title)};
+    return {b.icon,  game::russian(b.text), b.buttons, game::russian(b.title), b.closesByItself,
+            b.player};
 }
 
 class BoardTest : public ::testing::Test {

@@ -113,7 +113,8 @@ TEST_F(Placement, TheDiscStaysWithinTheLimits)
 
         if (c.refused) {
             ASSERT_TRUE(boxOpen());
-            EXPECT_EQ(said(topBox()), (SaidBox{Icon::Exclamation, kOutside, Buttons::Ok, ""}));
+            EXPECT_EQ(said(topBox()), (SaidBox{Icon::Exclamation, kOutside, Buttons::Ok, "", false,
+                                               race().current}));
             answer();
         }
         EXPECT_EQ(host.shown.size(), c.refused ? 1u : 0u);
@@ -150,8 +151,8 @@ TEST_F(Placement, EachPlayerFixesHisNodeInTurn)
     // The next player on the same node is refused and goes on choosing.
     key(kEnter);
     ASSERT_TRUE(boxOpen());
-    EXPECT_EQ(said(topBox()),
-              (SaidBox{Icon::None, "Это место уже занято игроком : Аня", Buttons::Ok, ""}));
+    EXPECT_EQ(said(topBox()), (SaidBox{Icon::None, "Это место уже занято игроком : Аня",
+                                       Buttons::Ok, "", false, race().current}));
     answer();
     EXPECT_EQ(race().current, 1);
     EXPECT_EQ(race().racers[1].position, kNowhere);

@@ -26,8 +26,11 @@ struct Recorded {
 // another window held up, the menu commands), the boxes answered by the host.
 class RecordedRace {
   public:
-    RecordedRace(Race start, uint32_t seed)
-        : board_(std::move(start), host_, seed), people_(seed + 17)
+    // seatsChangeHands: the people's machines drop out and come back now and then, as in a race
+    // over the network, and the computer stands in for them meanwhile.
+    RecordedRace(Race start, uint32_t seed, bool seatsChangeHands = false)
+        : board_(std::move(start), host_, seed), people_(seed + 17),
+          seatsChangeHands_(seatsChangeHands)
     {
         host_.attach(board_);
         host_.yesNoAnswer = Answer::No;
@@ -61,6 +64,11 @@ class RecordedRace {
     void actAsAPerson()
     {
         const Race& race = board_.race();
+        if (seatsChangeHands_ && people_.uniform(0, 9) == 0) {
+            board_.handle(PresenceChanged{people_.uniform(0, race.playerCount() - 1),
+                                          static_cast<Presence>(people_.uniform(0, 2))});
+            return;
+        }
         switch (people_.uniform(0, 19)) {
         case 0:
             board_.handle(WeaponChosen{static_cast<Weapon>(people_.uniform(1, 4))});
@@ -111,6 +119,7 @@ class RecordedRace {
     SimHost host_;
     Board board_;
     Random people_;
+    bool seatsChangeHands_ = false;
     std::vector<Recorded> after_;
 };
 

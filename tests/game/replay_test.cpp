@@ -1,6 +1,7 @@
 // A race played again from its log gives the same race: the same Race and BoardState after
 // every event, for races with every weapon, the field, the real-time pig, placement by hand, a
-// loaded race and computer players. And a log the rules refuse is told apart.
+// loaded race, computer players and seats that change hands. And a log the rules refuse is
+// told apart.
 #include "game/digest.h"
 #include "game/replay.h"
 #include "recordedrace.h"
@@ -40,6 +41,7 @@ void expectTheSameRaceAgain(const RecordedRace& played)
 struct Case {
     const char* what;
     std::function<Race()> start;
+    bool seatsChangeHands = false; // as over the network: the computer stands in for the away
 };
 
 TEST(Replay, EveryRacePlaysAgainToTheSameStates)
@@ -99,13 +101,21 @@ TEST(Replay, EveryRacePlaysAgainToTheSameStates)
                  s.manualPlacement = true;
              });
          }},
+        {"people over the network who drop out and come back, with computers",
+         [] {
+             return raceOf(4, [](RaceSettings& s) {
+                 s.computer = {false, true, false, false};
+                 s.manualPlacement = true;
+             });
+         },
+         true},
     };
     std::set<Weapon> armed;
     for (const Case& c : cases) {
         size_t events = 0;
         for (uint32_t seed = 1; seed <= 6; ++seed) {
             SCOPED_TRACE(testing::Message() << c.what << ", seed " << seed);
-            RecordedRace race(c.start(), seed);
+            RecordedRace race(c.start(), seed, c.seatsChangeHands);
             race.play();
             expectTheSameRaceAgain(race);
             events += race.states().size();

@@ -415,7 +415,9 @@ TEST_F(Turns, ARefusedDirectionKeepsTheWeaponAndAimsAgain)
         key(c.code);
 
         ASSERT_TRUE(boxOpen());
-        EXPECT_EQ(said(topBox()), (SaidBox{Icon::Information, c.text, Buttons::Ok, ""}));
+        // The player to move's own box: over the network it is asked on his machine.
+        EXPECT_EQ(said(topBox()),
+                  (SaidBox{Icon::Information, c.text, Buttons::Ok, "", false, race().current}));
         EXPECT_EQ(race().keyboard, c.lockInBox);
         EXPECT_FALSE(state().moveFrame.has_value()) << "the frame is hidden while he reads";
         EXPECT_FALSE(host.isRunning(Timer::Blink));
@@ -454,7 +456,8 @@ TEST_F(Turns, CancellingAnArmedWeapon)
             key(kEsc);
 
             ASSERT_TRUE(boxOpen());
-            EXPECT_EQ(said(topBox()), (SaidBox{Icon::Information, c.question, Buttons::YesNo, ""}));
+            EXPECT_EQ(said(topBox()), (SaidBox{Icon::Information, c.question, Buttons::YesNo, "",
+                                               false, race().current}));
             answer(a);
 
             EXPECT_FALSE(boxOpen());

@@ -103,6 +103,9 @@ TEST(RaceLogText, EveryEventHasALineThatReadsBack)
         CommandGiven{Command::Leave},
         ComputerChose{{Weapon::Pig, '3'}},
         RaceSaved{"/tmp/гонка 1.buz"},
+        PresenceChanged{7, Presence::Dropped},
+        PresenceChanged{0, Presence::StandIn},
+        PresenceChanged{3, Presence::Back},
     };
     for (const Event& e : events) {
         const std::string line = records::eventLine(e);

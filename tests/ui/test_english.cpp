@@ -10,6 +10,7 @@
 #include "game/board.h"
 #include "game/race.h"
 #include "ui/common/language.h"
+#include "ui/net/refusals.h"
 #include "ui/program.h"
 
 #include <QRegularExpression>
@@ -149,6 +150,58 @@ TEST(LanguageOfThisRun, IsTheLastOneGivenThatTheGameSpeaks)
         EXPECT_EQ(ui::languageOfThisRun(c.arguments, &refused), c.language);
         EXPECT_EQ(refused, c.refused);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The host's reasons go over the wire in Russian whatever either machine speaks, and the
+// joining machine shows them in its own language, with the names and numbers that filled
+// them; a reason of another version's host is shown as it came.
+TEST(Refusals, GoInRussianAndAreShownInTheLanguageSpoken)
+{
+    namespace r = ui::refusals;
+    struct Case {
+        const char* reason;
+        std::vector<std::string> args;
+        std::string russian;
+        QString english;
+    };
+    const Case cases[] = {
+        {r::kWrongCode, {}, "Неверный код гонки.", QStringLiteral("Wrong race code.")},
+        {r::kNameTaken,
+         {"Вася"},
+         "Имя Вася уже занято.",
+         QStringLiteral("The name Вася is taken already.")},
+        {r::kNotInRace,
+         {"Dima"},
+         "Гонка уже идёт: в ней нет игрока Dima.",
+         QStringLiteral("The race is on already, and Dima is not in it.")},
+        {r::kOtherVersion,
+         {"2", "1"},
+         "У ведущего другая версия сетевой игры (2, у вас 1).",
+         QStringLiteral("The host has another version of the network game (2, yours is 1).")},
+        // What a name holds is never read as a place, nor as the text around it.
+        {r::kBadName,
+         {"%2 уже занято."},
+         "Имя «%2 уже занято.» не подходит: не больше 20 букв, "
+         "без особых знаков.",
+         QStringLiteral("The name “%2 уже занято.” will not do: at most 20 letters, no special "
+                        "characters.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.russian);
+        const std::string said = r::said(c.reason, c.args);
+        EXPECT_EQ(said, c.russian);
+        ui::setLanguage(ui::Language::English);
+        EXPECT_EQ(r::shown(said), c.english);
+        ui::setLanguage(ui::Language::Russian);
+        EXPECT_EQ(r::shown(said), QString::fromStdString(c.russian));
+    }
+    ui::setLanguage(ui::Language::English);
+    EXPECT_EQ(r::shown("Совсем другая причина."), QStringLiteral("Совсем другая причина."));
+    ui::setLanguage(ui::Language::Russian);
 }
 
 } // namespace

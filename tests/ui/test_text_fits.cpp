@@ -4,9 +4,13 @@
 // so the tests say the same at scale factor 1 and 2 and on every screen they run on.
 #include "fixture.h"
 
+#include "net/options.h"
 #include "ui/board/saveloadwindow.h"
 #include "ui/board/weaponwindow.h"
 #include "ui/common/wrapbutton.h"
+#include "ui/net/hostsession.h"
+#include "ui/net/netrace.h"
+#include "ui/net/netracewindow.h"
 #include "ui/replay/replaywindow.h"
 #include "ui/results/resultsflow.h"
 #include "ui/results/resultswindow.h"
@@ -669,6 +673,28 @@ TEST_F(TextFitsTest, TheResultsAndTheReplay)
     replay->toEnd();
     expectTextsFit(replay, 12);
     expectTextsFit(flow->resultsWindow(), 8);
+}
+
+// The network race's window, on the page that hosts a race and on the page that joins one.
+TEST_F(TextFitsTest, TheNetworkRacesWindow)
+{
+    start();
+    net::Options o;
+    o.host = true;
+    program_->openNetRace(o);
+    ui::HostSession* host = program_->netRace()->host();
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(host->listen(0)) << host->error().toStdString(); // a port nobody else has
+    ui::NetRaceWindow* window = program_->netRace()->window();
+    ASSERT_TRUE(waitUntil([&] { return window->isVisible(); }));
+    expectTextsFit(window, 12);
+
+    auto* join = findByText<QRadioButton>(window, shown("Присоединиться", "ui::NetRaceWindow"));
+    ASSERT_NE(join, nullptr);
+    join->click();
+    ASSERT_FALSE(window->hosting());
+    expectTextsFit(window, 8);
+    closeWindow(window);
 }
 
 } // namespace

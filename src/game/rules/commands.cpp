@@ -20,13 +20,17 @@ std::optional<std::string> copyBoard(Context& c)
     return c.host.copyDrawingToClipboard();
 }
 
-Task<> tellCopyFailed(Context& c, std::string failure)
+Text copyFailedText(const std::string& failure)
 {
     // The failure is the window's own words, as the log keeps them: translated when shown.
-    co_await tell(c, Icon::Critical,
-                  Text::of(QT_TRANSLATE_NOOP("game", "Ошибка при копировании поля в буффер "
-                                                     "обмена!\r\n\r\n%1"),
-                           Text::of(failure.c_str())));
+    return Text::of(QT_TRANSLATE_NOOP("game", "Ошибка при копировании поля в буффер "
+                                              "обмена!\r\n\r\n%1"),
+                    Text::of(failure.c_str()));
+}
+
+Task<> tellCopyFailed(Context& c, std::string failure)
+{
+    co_await tell(c, Icon::Critical, copyFailedText(failure));
 }
 
 Task<> confirmClose(Context& c)

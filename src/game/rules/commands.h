@@ -14,8 +14,9 @@ void clearTraces(Context& c);
 // Copies the drawing to the clipboard. The failure the clipboard reports (nothing: it worked)
 // is returned, so that the log keeps it.
 std::optional<std::string> copyBoard(Context& c);
-// After a copy that failed: the error box.
+// After a copy that failed: the error box, and its text.
 Task<> tellCopyFailed(Context& c, std::string failure);
+Text copyFailedText(const std::string& failure);
 // "З&акрыть": asks first.
 Task<> confirmClose(Context& c);
 

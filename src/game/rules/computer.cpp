@@ -4,7 +4,7 @@ namespace game::rules {
 
 bool computerToMove(const Race& race, const BoardState& shown)
 {
-    if (shown.phase == BoardPhase::Closed || !race.settings.isComputer(race.current)) {
+    if (shown.phase == BoardPhase::Closed || !race.playedByComputer(race.current)) {
         return false;
     }
     if (shown.phase == BoardPhase::Placing) {

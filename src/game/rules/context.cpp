@@ -12,6 +12,13 @@ Boxes::Awaiter Context::ask(Icon icon, Text text, Buttons buttons, Text title)
     return boxes.ask(std::move(box));
 }
 
+Boxes::Awaiter Context::askMover(Icon icon, Text text, Buttons buttons)
+{
+    Boxes::Awaiter a = ask(icon, std::move(text), buttons);
+    a.box.player = race.current;
+    return a;
+}
+
 Task<> tell(Context& c, Icon icon, Text text)
 {
     co_await c.ask(icon, std::move(text));
@@ -110,7 +117,7 @@ void refreshPanel(Context& c)
 bool Context::computerTakesPart() const
 {
     for (int i = 0; i < race.playerCount(); ++i) {
-        if (race.settings.isComputer(i)) {
+        if (race.playedByComputer(i)) {
             return true;
         }
     }
@@ -120,7 +127,7 @@ bool Context::computerTakesPart() const
 bool Context::humanPlays() const
 {
     for (int i = 0; i < race.playerCount(); ++i) {
-        if (race.racers[i].alive && !race.settings.isComputer(i)) {
+        if (race.racers[i].alive && !race.playedByComputer(i)) {
             return true;
         }
     }

@@ -39,6 +39,11 @@ struct Context {
     {
         return ask(icon, std::move(text), buttons, Text());
     }
+    // The same about the key or click of the player to move, which is his to answer: in a race
+    // over the network it comes up on his machine, and when the computer takes his seat it
+    // answers what he left open. A box that ask()s is for whoever is at the keyboard (the
+    // host's, over the network).
+    Boxes::Awaiter askMover(Icon icon, Text text, Buttons buttons = Buttons::Ok);
 
     void startTimer(Timer t, int intervalMs);
     void startTimer(Timer t) { startTimer(t, timerInterval(t, race.settings.pace)); }

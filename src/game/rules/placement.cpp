@@ -35,8 +35,8 @@ Task<> movePlacementMarker(Context& c, Point key)
 {
     const Point to = c.shown.placementMarker + key;
     if (!placementAllows(c.race, to)) {
-        co_await c.ask(Icon::Exclamation,
-                       Text::of(QT_TRANSLATE_NOOP("game", "Однако, за границу нельзя вылезать!")));
+        co_await c.askMover(Icon::Exclamation, Text::of(QT_TRANSLATE_NOOP(
+                                                   "game", "Однако, за границу нельзя вылезать!")));
         co_return;
     }
     c.shown.placementMarker = to;
@@ -54,9 +54,9 @@ Task<> fixPlacement(Context& c)
     const Point node = c.shown.placementMarker;
     for (int i = 0; i <= race.current; ++i) {
         if (race.racers[i].position == node) {
-            co_await c.ask(Icon::None,
-                           Text::of(QT_TRANSLATE_NOOP("game", "Это место уже занято игроком : %1"),
-                                    race.racers[i].name));
+            co_await c.askMover(
+                Icon::None, Text::of(QT_TRANSLATE_NOOP("game", "Это место уже занято игроком : %1"),
+                                     race.racers[i].name));
             co_return;
         }
     }

@@ -60,8 +60,8 @@ Task<> cancelKey(Context& c)
 {
     Race& race = c.race;
     if (race.armed != Weapon::None) {
-        const Answer a =
-            co_await c.ask(Icon::Information, Text::of(cancelQuestion(race.armed)), Buttons::YesNo);
+        const Answer a = co_await c.askMover(Icon::Information,
+                                             Text::of(cancelQuestion(race.armed)), Buttons::YesNo);
         if (a == Answer::Yes) {
             c.shown.statusLine =
                 Text::of(QT_TRANSLATE_NOOP("game", "Игрок передумал....и продолжает ход..."));
@@ -191,13 +191,14 @@ Task<> handleKey(Context& c, int code)
     }
 
     // A refused direction: the weapon stays armed and the player tries another key.
-    co_await c.ask(Icon::Information,
-                   Text::of(race.armed == Weapon::Bazooka
-                                ? QT_TRANSLATE_NOOP("game", "Вы не можете выстрелить в себя! "
-                                                            "Нажмите любую клавишу, кроме 5 (или "
-                                                            "пробела)")
-                                : QT_TRANSLATE_NOOP("game", "Вы не можете нажать эту клавишу, т.к. "
-                                                            "ракета летает только по диагонали!")));
+    co_await c.askMover(
+        Icon::Information,
+        Text::of(race.armed == Weapon::Bazooka
+                     ? QT_TRANSLATE_NOOP("game", "Вы не можете выстрелить в себя! "
+                                                 "Нажмите любую клавишу, кроме 5 (или "
+                                                 "пробела)")
+                     : QT_TRANSLATE_NOOP("game", "Вы не можете нажать эту клавишу, т.к. "
+                                                 "ракета летает только по диагонали!")));
     showAimFrame(c);
     race.keyboard = Keyboard::Free;
     c.startTimer(Timer::Blink);

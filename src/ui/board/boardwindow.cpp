@@ -10,6 +10,7 @@
 #include "common/toolwindow.h"
 #include "common/twips.h"
 #include "common/wrapbutton.h"
+#include "game/rules/commands.h"
 #include "game/view.h"
 #include "weaponwindow.h"
 
@@ -188,8 +189,9 @@ std::optional<int> boardKeyCode(int key, Qt::KeyboardModifiers modifiers, const 
     return text.at(0).unicode();
 }
 
-BoardWindow::BoardWindow(game::Race race, uint32_t seed, double scale, QWidget* parent)
-    : QMainWindow(parent)
+BoardWindow::BoardWindow(game::Race race, uint32_t seed, double scale, QWidget* parent,
+                         game::Board::Mode mode)
+    : QMainWindow(parent), mode_(mode)
 {
     setObjectName(QStringLiteral("boardWindow"));
     setWindowIcon(pictures::windowIcon());
@@ -203,7 +205,7 @@ BoardWindow::BoardWindow(game::Race race, uint32_t seed, double scale, QWidget* 
     }
 
     game::BoardHost& host = *this;
-    board_ = std::make_unique<game::Board>(std::move(race), host, seed);
+    board_ = std::make_unique<game::Board>(std::move(race), host, seed, mode);
 
     canvas_ = new BoardCanvas(this);
     canvas_->setObjectName(QStringLiteral("board"));
@@ -269,8 +271,16 @@ void BoardWindow::buildMenus()
         connect(item, &QAction::triggered, this, [this, c] { send(game::CommandGiven{c, {}}); });
     };
     command(clear, game::Command::ClearTraces);
-    command(copy, game::Command::CopyBoard);
     command(close, game::Command::CloseRace);
+    connect(copy, &QAction::triggered, this, [this] {
+        if (following()) {
+            copyHere();
+        } else {
+            send(game::CommandGiven{game::Command::CopyBoard, {}});
+        }
+    });
+    // The traces are the race's, and the race is the host's.
+    clear->setEnabled(!following());
     connect(weaponItem_, &QAction::triggered, this, &BoardWindow::showWeaponWindow);
     connect(contents, &QAction::triggered, this, &BoardWindow::helpRequested);
     connect(about, &QAction::triggered, this, &BoardWindow::aboutRequested);
@@ -396,21 +406,40 @@ void BoardWindow::showBoard()
 void BoardWindow::begin()
 {
     showBoard();
-    send(game::Begin{});
+    handOn(game::Begin{});
 }
 
 void BoardWindow::leave()
 {
-    send(game::CommandGiven{game::Command::Leave, {}});
+    handOn(game::CommandGiven{game::Command::Leave, {}});
+}
+
+void BoardWindow::setSeats(BoardSeats* seats)
+{
+    seats_ = seats;
+    sync();
 }
 
 bool BoardWindow::send(game::Event event)
+{
+    if (seats_) {
+        std::optional<game::Event> routed = seats_->route(event);
+        if (!routed) {
+            return false;
+        }
+        event = std::move(*routed);
+    }
+    return handOn(std::move(event));
+}
+
+bool BoardWindow::handOn(game::Event event)
 {
     events_.push_back(std::move(event));
     if (sending_) {
         return true; // it follows the event being handled
     }
     sending_ = true;
+    const size_t logged = board_->log().events.size();
     bool taken = false;
     for (bool first = true; !events_.empty(); first = false) {
         game::Event next = std::move(events_.front());
@@ -420,7 +449,38 @@ bool BoardWindow::send(game::Event event)
         present();
     }
     sending_ = false;
+    if (board_->log().events.size() != logged) {
+        emit eventsTaken();
+    }
     return taken;
+}
+
+bool BoardWindow::take(const std::vector<game::Event>& events)
+{
+    if (sending_) {
+        events_.insert(events_.end(), events.begin(), events.end());
+        return true;
+    }
+    sending_ = true;
+    const size_t logged = board_->log().events.size();
+    bool all = true;
+    // A long log played at once is shown once, at its end.
+    for (const game::Event& e : events) {
+        if (const auto* c = std::get_if<game::CommandGiven>(&e)) {
+            followedCopy_ = c->copyFailure;
+        }
+        all = board_->handle(e) && all;
+    }
+    present();
+    sending_ = false;
+    if (!events_.empty()) { // what the window sent meanwhile
+        game::Event next = std::move(events_.front());
+        events_.pop_front();
+        handOn(std::move(next));
+    } else if (board_->log().events.size() != logged) {
+        emit eventsTaken();
+    }
+    return all;
 }
 
 void BoardWindow::present()
@@ -430,8 +490,12 @@ void BoardWindow::present()
         return;
     }
     sync();
-    // The boxes come up once the state they belong to is on screen.
+    // The boxes come up once the state they belong to is on screen: those still waiting (a log
+    // played at once has answered most), and over the network those of this machine's players.
     for (auto& [id, box] : std::exchange(boxesToOpen_, {})) {
+        if (!board_->box(id) || (seats_ && !seats_->here(box.player))) {
+            continue;
+        }
         QMessageBox* b = ui::openBox(this, box, [this, id = id](game::Answer a) {
             send(game::BoxAnswered{id, a});
         });
@@ -441,12 +505,20 @@ void BoardWindow::present()
             QTimer::singleShot(game::kSelfClosingBoxMs, b, [this, id = id] { answerByItself(id); });
         }
     }
+    // A box the rules no longer wait on has been answered elsewhere (on the host, by a rule).
+    for (const QPointer<QMessageBox>& b : boxes_) {
+        if (b && b->isVisible() && !board_->box(b->property("boxId").toInt())) {
+            b->disconnect();
+            b->hide();
+            b->deleteLater();
+        }
+    }
     std::erase_if(boxes_, [](const QPointer<QMessageBox>& b) { return b.isNull(); });
 }
 
 void BoardWindow::raceSaved(const QString& where)
 {
-    send(game::RaceSaved{where.toStdString()});
+    handOn(game::RaceSaved{where.toStdString()});
 }
 
 void BoardWindow::layoutStatusLines()
@@ -502,7 +574,7 @@ void BoardWindow::sync()
         setWindowTitle(caption);
     }
     const bool panelComputer =
-        s.phase != game::BoardPhase::Preparing && board_->race().settings.isComputer(s.panelPlayer);
+        s.phase != game::BoardPhase::Preparing && board_->race().playedByComputer(s.panelPlayer);
     if (currentSeat_->isHidden() == panelComputer) {
         currentSeat_->setVisible(panelComputer);
         currentName_->setContentsMargins(kDiscPixels + 6, 0, panelComputer ? kDiscPixels + 6 : 0,
@@ -516,12 +588,16 @@ void BoardWindow::sync()
     layoutStatusLines();
 
     const qreal ratio = devicePixelRatioF();
-    if (v.roster != shownRoster_) {
+    std::vector<bool> computers; // a seat of a race over the network may change hands
+    for (int i = 0; i < board_->race().playerCount(); ++i) {
+        computers.push_back(board_->race().playedByComputer(i));
+    }
+    if (v.roster != shownRoster_ || computers != shownComputers_) {
         roster_->clear();
         for (const game::RosterRow& row : v.roster) {
             // Each row shows whose colour is whose and whether the computer plays it; its text
             // stays the game's.
-            const bool computer = board_->race().settings.isComputer(row.player);
+            const bool computer = board_->race().playedByComputer(row.player);
             auto* item = new QListWidgetItem(
                 QIcon(seatPicture(game::playerColor(row.player), computer, ratio)),
                 QString::fromStdString(row.text));
@@ -531,6 +607,7 @@ void BoardWindow::sync()
             roster_->addItem(item);
         }
         shownRoster_ = v.roster;
+        shownComputers_ = computers;
     }
     if (s.notices.size() != shownNotices_) {
         if (s.notices.size() < shownNotices_) {
@@ -573,14 +650,21 @@ void BoardWindow::sync()
         roster_->setCurrentRow(-1);
     }
     previewButton_->setEnabled(v.previewEnabled);
-    saveItem_->setEnabled(board_->canSave());
-    loadItem_->setEnabled(board_->takesInput());
-    const bool weapons = board_->weaponControlsEnabled();
+    // Over the network the race is saved on the host, and only left through its own window.
+    saveItem_->setEnabled(board_->canSave() && !following());
+    loadItem_->setEnabled(board_->takesInput() && !seats_);
+    const std::optional<int> moving = board_->race().current;
+    const bool weapons = board_->weaponControlsEnabled() && (!seats_ || seats_->here(moving));
     weaponButton_->setEnabled(weapons);
     weaponItem_->setEnabled(weapons);
     canvas_->sync();
 
-    if (s.weaponWindowShown && !weapon_) {
+    // Over the network the weapon window comes up on the machine of the player it is for.
+    const bool weaponWindowHere = !seats_ || seats_->here(s.preview ? std::nullopt : moving);
+    if (!s.weaponWindowShown) {
+        weaponClosedHere_ = false;
+    }
+    if (s.weaponWindowShown && weaponWindowHere && !weaponClosedHere_ && !weapon_) {
         // The weapon window is no child of the board: disabling the board would disable it too.
         showToolWindow(weapon_, this, [this] {
             auto* w = new WeaponWindow(board_->weaponWindowView());
@@ -590,6 +674,8 @@ void BoardWindow::sync()
             });
             connect(w, &WeaponWindow::helpRequested, this, &BoardWindow::weaponHelpRequested);
             connect(w, &WeaponWindow::closed, this, [this] {
+                // Over the network the host says so a moment later: it stays closed meanwhile.
+                weaponClosedHere_ = true;
                 send(game::WeaponWindowClosed{});
                 setEnabled(true);
                 if (isVisible()) {
@@ -599,7 +685,7 @@ void BoardWindow::sync()
             });
             return w;
         });
-    } else if (!s.weaponWindowShown && weapon_ && weapon_->isVisible()) {
+    } else if ((!s.weaponWindowShown || !weaponWindowHere) && weapon_ && weapon_->isVisible()) {
         weapon_->close(); // the race has ended under it
     }
 }
@@ -697,6 +783,9 @@ bool BoardWindow::eventFilter(QObject* watched, QEvent* event)
 
 void BoardWindow::startTimer(game::Timer timer, int intervalMs)
 {
+    if (following()) {
+        return; // the host's timers tick for every machine
+    }
     QTimer* t = timers_[static_cast<int>(timer)];
     if (!t->isActive()) { // a running timer goes on as it was
         t->setInterval(intervalMs);
@@ -720,6 +809,23 @@ void BoardWindow::playWinSound()
 }
 
 std::optional<std::string> BoardWindow::copyDrawingToClipboard()
+{
+    if (following()) {
+        return followedCopy_; // the host's copy, which this machine's clipboard has nothing of
+    }
+    return copyToClipboard();
+}
+
+void BoardWindow::copyHere()
+{
+    if (const std::optional<std::string> failed = copyToClipboard()) {
+        ui::openBox(
+            this,
+            {game::Icon::Critical, game::rules::copyFailedText(*failed), game::Buttons::Ok, {}});
+    }
+}
+
+std::optional<std::string> BoardWindow::copyToClipboard()
 {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard) {

@@ -43,6 +43,21 @@ QPoint weaponWindowPlace(QSize outer, QRect board, QRect area, const std::vector
 // Enter, Esc, an arrow...), nothing for a key that types none.
 std::optional<int> boardKeyCode(int key, Qt::KeyboardModifiers modifiers, const QString& text);
 
+// A race over the network, as this machine takes part in it (see ui/net): which of the
+// window's inputs its own board takes, and on which machine a player's box and weapon window
+// come up.
+class BoardSeats {
+  public:
+    virtual ~BoardSeats() = default;
+    // An input of this window (a key, a click, a box answered, the weapon window, a menu
+    // command, a timer): the event the board here takes for it, or nothing when it has gone to
+    // the host or counts for nobody.
+    virtual std::optional<game::Event> route(const game::Event& input) = 0;
+    // That player's box or weapon window comes up here. Nothing stands for the keyboard of the
+    // machine whose board decides, the host's.
+    virtual bool here(std::optional<int> player) const = 0;
+};
+
 // The board window of one race: it turns Qt's events into the rules' events, carries out what
 // the rules ask of the outside world and shows their state after every event. Made for one race
 // and thrown away after it.
@@ -50,8 +65,10 @@ class BoardWindow : public QMainWindow, private game::BoardHost {
     Q_OBJECT
   public:
     // seed: the race's random source. scale: how many times as far apart the board's nodes are
-    // drawn (1, 1.5, 2...)
-    BoardWindow(game::Race race, uint32_t seed, double scale = 1.0, QWidget* parent = nullptr);
+    // drawn (1, 1.5, 2...). Mode::Replay: the board of a machine that joined a race over the
+    // network, which plays the host's events (take()) and runs no timer of its own.
+    BoardWindow(game::Race race, uint32_t seed, double scale = 1.0, QWidget* parent = nullptr,
+                game::Board::Mode mode = game::Board::Mode::Live);
     ~BoardWindow() override;
 
     // Shows the window maximised, the board not yet handed to the players: what the program
@@ -64,6 +81,16 @@ class BoardWindow : public QMainWindow, private game::BoardHost {
     void leave();
     // The race has been written to that file, as the players named it.
     void raceSaved(const QString& where);
+
+    // A race over the network: where this window's inputs go (not owned; nothing: the window
+    // is the race's only one).
+    void setSeats(BoardSeats* seats);
+    // Events from elsewhere, which no seat routes: the host's log on a joined machine, a joined
+    // player's input on the host. The state is shown once they have run. True when the board
+    // took every one.
+    bool take(const std::vector<game::Event>& events);
+    // This machine only follows a board that decides elsewhere.
+    bool following() const { return mode_ == game::Board::Mode::Replay; }
 
     const game::Board& board() const { return *board_; }
     // Called with every event the board takes (see game::Board::watch): how the tests follow a
@@ -86,6 +113,8 @@ class BoardWindow : public QMainWindow, private game::BoardHost {
     void weaponHelpRequested(); // "&Справка" of the weapon window, which stays open
     void saveRequested();       // "Сохранить гонку..."
     void loadRequested(); // "Загрузить гонку...": the App asks first, then loads
+    // The board has taken events since the last time: the race's log has grown.
+    void eventsTaken();
     void replayRequested(); // "Просмотреть запись..."
 
   protected:
@@ -109,6 +138,8 @@ class BoardWindow : public QMainWindow, private game::BoardHost {
     // the rules did is put on screen. An event that comes while one is handled (a window
     // disabled on the way) follows it. True when the board took the event.
     bool send(game::Event event);
+    // The same, for an event no seat routes.
+    bool handOn(game::Event event);
     void present(); // the state on screen, the boxes the rules opened, the window closed
     void sync();    // the state on screen
     void showWeaponWindow();
@@ -122,7 +153,13 @@ class BoardWindow : public QMainWindow, private game::BoardHost {
     void keepRestoredSize(bool centre); // not maximised: a fixed size
     void placeWeaponWindow(WeaponWindow* w);
     void answerByItself(int id);
+    std::optional<std::string> copyToClipboard();
+    void copyHere(); // a joined machine's copy of its board, which is its own affair
 
+    game::Board::Mode mode_ = game::Board::Mode::Live;
+    BoardSeats* seats_ = nullptr;
+    std::optional<std::string> followedCopy_; // what the host's clipboard said to its copy
+    bool weaponClosedHere_ = false; // until the rules have it closed too
     std::unique_ptr<game::Board> board_;
     BoardCanvas* canvas_ = nullptr;
     QGroupBox* panel_ = nullptr;
@@ -150,6 +187,7 @@ class BoardWindow : public QMainWindow, private game::BoardHost {
     bool closing_ = false; // the rules have closed the board
     QPointer<WeaponWindow> weapon_;
     std::vector<game::RosterRow> shownRoster_;
+    std::vector<bool> shownComputers_;
     int shownPanelPlayer_ = -1;
     WinSound sound_;
     bool ended_ = false;

@@ -93,8 +93,9 @@ NewRaceDialog::NewRaceDialog(QWidget* parent) : QDialog(parent)
     build();
     retranslate();
     // Room for every control of the layout, which was made for an outer size of 7230 x 6060,
-    // and for the column of the computer's seats, its level and the pace at the right.
-    setFixedSize(px(9000), px(6000));
+    // for the column of the computer's seats, its level and the pace at the right, and for the
+    // row of the language under the buttons.
+    setFixedSize(px(9000), px(6450));
 }
 
 void NewRaceDialog::translated(std::function<void()> setTexts)
@@ -343,15 +344,17 @@ void NewRaceDialog::build()
                         QT_TR_NOOP("Покинуть игру"));
 
     // The language of the windows, in both languages and each language by its own name, so
-    // that whoever reads neither of the other finds it.
+    // that whoever reads neither of the other finds it: in a row of its own under the network
+    // button, its label at its left.
     auto* languageLabel =
-        label(this, QStringLiteral("Язык / Language:"), 7260, 5280, 1695, 255, 8.25, false);
+        label(this, QStringLiteral("Язык / Language:"), 5520, 6030, 1695, 255, 8.25, false);
+    languageLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     language_ = new QComboBox(this);
     languageLabel->setBuddy(language_);
     language_->addItem(QStringLiteral("Русский"), languageCode(Language::Russian));
     language_->addItem(QStringLiteral("English"), languageCode(Language::English));
     language_->setAccessibleName(QStringLiteral("Язык / Language"));
-    placeTw(language_, 7260, 5535, 1695, 345);
+    placeTw(language_, 7260, 5985, 1695, 345);
     connect(language_, &QComboBox::activated, this, [this] {
         if (const std::optional<Language> chosen =
                 languageOfCode(language_->currentData().toString())) {
@@ -362,6 +365,10 @@ void NewRaceDialog::build()
     connect(fullScreen_, &QCheckBox::toggled, this, &NewRaceDialog::fullScreenToggled);
     connect(start, &QPushButton::clicked, this, &NewRaceDialog::startRequested);
     connect(load_, &QPushButton::clicked, this, &NewRaceDialog::loadRequested);
+    // At the end of the row, under the column of the computer and the pace.
+    auto* network = button(QT_TR_NOOP("Сетевая гонка..."), 7260, 5520, 1695, 375, green, true,
+                           QT_TR_NOOP("Гонка с друзьями за другими компьютерами"));
+    connect(network, &QPushButton::clicked, this, &NewRaceDialog::networkRequested);
     connect(help, &QPushButton::clicked, this, &NewRaceDialog::helpRequested);
     connect(more, &QPushButton::clicked, this, &NewRaceDialog::fieldRequested);
     connect(exit, &QPushButton::clicked, this, &QWidget::close);

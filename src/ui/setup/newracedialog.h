@@ -41,6 +41,7 @@ class NewRaceDialog : public QDialog {
   signals:
     void startRequested();
     void loadRequested();
+    void networkRequested(); // "Сетевая гонка..."
     void replayRequested(); // "Просмотреть запись..."
     void helpRequested();
     void fieldRequested();
