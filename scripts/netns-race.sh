@@ -158,28 +158,36 @@ rtts = reports["vasya"]["rtt"] + reports["petya"]["rtt"]
 rtt = statistics.median(rtts) if rtts else 2 * delay
 print(f"round trip between a joined machine and the host (WebSocket pings): median {rtt:.0f} ms"
       f" over {len(rtts)} pings" if rtts else f"no pings measured: round trip taken as {rtt:.0f} ms")
-# An input of a machine's player is the first event of that key on each machine after it.
-for src in names:
-    lat = {dst: [] for dst in names}
-    for t, what in reports[src]["inputs"]:
-        src_ev = [(n, e) for n, e in sorted(reports[src]["events"].items()) if e[0] >= t and e[2] == what]
-        if not src_ev or src_ev[0][1][0] - t > 3000:
-            continue  # the rules did not take it
-        n = src_ev[0][0]
-        for dst in lat:
+# The input that made an event of a key: the first press of that key on some machine after
+# that machine's board had played the event before (a press before it, while the machine did
+# not know the turn was its own yet, was refused).
+lat = {(src, dst): [] for src in names for dst in names}
+for n, (th, _, what) in sorted(host["events"].items()):
+    if not what.startswith("key ") or not what.endswith(" person"):
+        continue
+    for src in names:
+        before = reports[src]["events"].get(n - 1)
+        if not before:
+            continue
+        presses = [t for t, w in reports[src]["inputs"] if w == what and before[0] <= t <= th]
+        if not presses:
+            continue
+        t = presses[0]
+        for dst in names:
             e = reports[dst]["events"].get(n)
             if e and e[2] == what:
-                lat[dst].append(e[0] - t)
-    for dst, v in lat.items():
-        if not v:
-            continue
-        med = statistics.median(v)
-        worst = max(v)
-        within = med <= rtt + 50
-        ok = ok and within
-        print(f"input of {names[src]} on {names[dst]}'s board: median {med:.0f} ms, worst "
-              f"{worst:.0f} ms over {len(v)} inputs (round trip + 50 ms = {rtt + 50:.0f} ms: "
-              f"{'within' if within else 'OVER'})")
+                lat[(src, dst)].append(e[0] - t)
+        break
+for (src, dst), v in lat.items():
+    if not v:
+        continue
+    v.sort()
+    med = statistics.median(v)
+    within = med <= rtt + 50
+    ok = ok and within
+    print(f"a key of {names[src]} on {names[dst]}'s board: median {med:.0f} ms, 90 % within "
+          f"{v[int(0.9 * (len(v) - 1))]:.0f} ms, worst {v[-1]:.0f} ms over {len(v)} keys "
+          f"(round trip + 50 ms = {rtt + 50:.0f} ms: {'within' if within else 'OVER'})")
 print("PASS" if ok else "FAIL")
 sys.exit(0 if ok else 1)
 PY
