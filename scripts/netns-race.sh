@@ -41,8 +41,9 @@ cleanup() {
   for f in "$work"/*.pid; do
     [ -f "$f" ] && kill "$(cat "$f")" 2>/dev/null || true
   done
+  # Each filter leads a session of its own (setsid): its group goes, sleep and wirefilter too.
   if [ -f "$work/filters" ]; then
-    while read -r p; do kill "$p" 2>/dev/null || true; done <"$work/filters"
+    while read -r p; do kill -- "-$p" 2>/dev/null || true; done <"$work/filters"
   fi
   for ns in "$tag-h" "$tag-j1" "$tag-j2" "$sw"; do ip netns del "$ns" 2>/dev/null || true; done
   if [ -z "${KEEP:-}" ]; then rm -rf "$work"; else echo "reports kept in $work"; fi
