@@ -43,6 +43,7 @@ struct Race {
         std::unique_ptr<ui::BoardWindow> window;
     };
     Joined joined[2];
+    QElapsedTimer lastPress[3];
 
     bool start()
     {
@@ -98,6 +99,15 @@ struct Race {
                    !b.race().keyboardLocked();
         });
     }
+    // No faster than a person: a machine that sends more than 50 messages a second is let go.
+    void pace(int seat)
+    {
+        QElapsedTimer& last = lastPress[seat];
+        if (last.isValid()) {
+            spinUntil([&] { return last.elapsed() >= 30; });
+        }
+        last.start();
+    }
     void press(int seat)
     {
         QKeyEvent key(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
@@ -124,6 +134,7 @@ void KeyOnAJoinedMachineUntilEveryMachineShowsIt(benchmark::State& state)
             state.SkipWithError("the turn did not come");
             break;
         }
+        race.pace(seat);
         const size_t before = race.hostWindow->board().log().events.size();
         const auto t0 = std::chrono::steady_clock::now();
         race.press(seat);

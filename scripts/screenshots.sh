@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 top=$PWD
 
 bash scripts/install-deps.sh
-tools=(xvfb openbox xdotool imagemagick x11-utils)
+tools=(xvfb openbox xdotool imagemagick x11-utils xclip)
 missing=()
 for p in "${tools[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q '^install ok installed$' || missing+=("$p")
@@ -29,13 +29,17 @@ xvfb=$!
 work=$(mktemp -d)
 wm=
 game_pid=
-# Ends the game this script started, and no other: other games may run on this machine.
+friend_pid=
+# Ends the games this script started, and no other: other games may run on this machine.
 end_game() {
-  if [ -n "$game_pid" ]; then
-    kill "$game_pid" 2>/dev/null || true
-    wait "$game_pid" 2>/dev/null || true
-    game_pid=
-  fi
+  for pid in "$game_pid" "$friend_pid"; do
+    if [ -n "$pid" ]; then
+      kill "$pid" 2>/dev/null || true
+      wait "$pid" 2>/dev/null || true
+    fi
+  done
+  game_pid=
+  friend_pid=
 }
 cleanup() {
   end_game
@@ -50,6 +54,21 @@ wm=$!
 sleep 0.5
 xdotool key Num_Lock
 
+# The id of the first visible window that matches, waiting up to five minutes for it. A
+# window that goes while xdotool looks at it (the splash) fails that look, not the script.
+find_window() {
+  local id
+  for _ in $(seq 3000); do
+    id=$(xdotool search --all --onlyvisible "$@" 2>/dev/null | head -1) || true
+    if [ -n "$id" ]; then
+      echo "$id"
+      return 0
+    fi
+    sleep 0.1
+  done
+  echo "no window $*" >&2
+  return 1
+}
 # Starts the game in a fresh folder with the settings given on stdin, past the splash; the
 # new-race dialog's window id ends up in $dialog.
 launch() {
@@ -58,11 +77,11 @@ launch() {
   # The settings file is Windows-1251 with CR LF line ends.
   sed 's/$/\r/' | iconv -f UTF-8 -t CP1251 > "$work/run/tolbix.cfg"
   (cd "$work/run" &&
-    exec env QT_QPA_PLATFORMTHEME= LANG=C.UTF-8 "$game" --seed "$1" --lang "$lang" >/dev/null 2>&1) &
+    exec env QT_QPA_PLATFORMTHEME= LANG=C.UTF-8 "$game" --lang "$lang" --seed "$@" >/dev/null 2>&1) &
   game_pid=$!
   # The splash may carry the same title for a moment: the dialog is the window that stays.
   for _ in $(seq 20); do
-    dialog=$(xdotool search --sync --onlyvisible --name "^${title[app]}\$" | tail -1)
+    dialog=$(find_window --name "^${title[app]}\$")
     sleep 0.5
     xwininfo -id "$dialog" 2>/dev/null | grep -q IsViewable && break
   done
@@ -78,7 +97,7 @@ click_twips() {
   xdotool mousemove $((X + $2 / 15)) $((Y + $3 / 15)) click 1
   sleep 0.4
 }
-board() { xdotool search --sync --onlyvisible --name "$1" | head -1; }
+board() { find_window --name "$1"; }
 # Waits, up to ten seconds, until no message box is up (they carry the game's title).
 calm() {
   for _ in $(seq 100); do
@@ -109,12 +128,14 @@ shots() {
   mkdir -p "$out"
   if [ "$lang" = en ]; then
     title=([app]='Krelvox® Buzilki™ Knockout' [board]='players racing' [results]='Race results'
-           [pick]='Watch a replay' [replay]='Race replay')
+           [pick]='Watch a replay' [replay]='Race replay' [network]='Network race')
     names=(Anna Boris Vera Gosha Dina Egor Fedya Zoya)
+    friend=Vasya
   else
     title=([app]='Krelvox® Бузилки™ Сшибайка' [board]='число играющих' [results]='Итоги гонки'
-           [pick]='Просмотреть запись' [replay]='Просмотр записи гонки')
+           [pick]='Просмотреть запись' [replay]='Просмотр записи гонки' [network]='Сетевая гонка')
     names=(Аня Боря Вера Гоша)
+    friend=Вася
   fi
 
   # The new-race dialog: four players, two of them played by the computer.
@@ -257,16 +278,57 @@ CFG
   xdotool key ctrl+a && xdotool type 11
   xdotool key Return
   board "${title[board]}" >/dev/null
-  xdotool search --sync --onlyvisible --name "^${title[results]}\$" >/dev/null
+  find_window --name "^${title[results]}\$" >/dev/null
   shoot results 1
 
   # Its replay, from the dialog's "Просмотреть запись...": the last race is offered.
   click_twips "$dialog" 7815 4747
-  xdotool search --sync --onlyvisible --name "^${title[pick]}\$" >/dev/null
+  find_window --name "^${title[pick]}\$" >/dev/null
   sleep 0.5
   xdotool key Return
   board "${title[replay]}" >/dev/null
   shoot replay 14
+
+  # A race over the network on this one machine: the host's window "Сетевая гонка" with a
+  # friend who has joined, and the friend's window beside it.
+  port=$((47100 + RANDOM % 800))
+  launch 13 --host "$port" <<CFG
+[settings]
+num=3
+name1=${names[0]}
+name2=${names[1]}
+name3=${names[2]}
+$(english_names 4 8)
+adv=0
+sel=0
+mes=0
+snd=0
+
+
+computer3=1
+CFG
+  host_window=$(find_window --pid "$game_pid" --name "^${title[network]}\$")
+  sleep 0.5
+  eval "$(origin "$host_window")"
+  # The code is a selectable label: a double click takes it to the selection.
+  xdotool mousemove $((X + 180)) $((Y + 75)) click --repeat 2 1
+  sleep 0.3
+  code=$(xclip -o -selection primary)
+  sleep 0.6
+  xdotool click 1 # and a click of its own lets it go
+  mkdir -p "$work/friend"
+  printf '[settings]\r\nnum=2\r\n' > "$work/friend/tolbix.cfg"
+  (cd "$work/friend" && exec env QT_QPA_PLATFORMTHEME= LANG=C.UTF-8 "$game" --lang "$lang" \
+    --seed 14 --join "127.0.0.1:$port" --code "$code" --name "$friend" >/dev/null 2>&1) &
+  friend_pid=$!
+  friend_window=$(find_window --pid "$friend_pid" --name "^${title[network]}\$")
+  sleep 0.8
+  # With the address, the code and the name given, the friend's game joins by itself. His
+  # new-race dialog came up over the host's window: the host's window goes back on top.
+  xdotool windowmove "$host_window" 60 110
+  xdotool windowmove "$friend_window" 660 110
+  xdotool windowactivate --sync "$host_window"
+  shoot network 1
   end_game
 }
 

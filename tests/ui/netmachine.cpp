@@ -9,6 +9,8 @@
 //   netmachine --join ADDRESS --code CODE --name NAME [--seed S] [--drop-after EVENTS]
 //              --report FILE
 //
+// Either gives up after three minutes, or after --give-up-s SECONDS.
+//
 // The host quits (its program goes, and says so) or is killed, a joined machine drops, once
 // its board has played that many events.
 //
@@ -64,6 +66,7 @@ struct Args {
     uint32_t seed = 1;
     int standInMs = ui::HostSession::kStandInMs;
     int quitAfter = -1, killAfter = -1, dropAfter = -1;
+    int giveUpS = 180;
     QString join, code, name, report;
 };
 
@@ -90,6 +93,8 @@ Args readArgs(const QStringList& a)
             out.quitAfter = v.toInt();
         } else if (k == QLatin1String("--kill-after")) {
             out.killAfter = v.toInt();
+        } else if (k == QLatin1String("--give-up-s")) {
+            out.giveUpS = v.toInt();
         } else if (k == QLatin1String("--drop-after")) {
             out.dropAfter = v.toInt();
         } else if (k == QLatin1String("--join")) {
@@ -392,8 +397,8 @@ int main(int argc, char** argv)
     QTemporaryDir home;
     QDir::setCurrent(home.path());
     Machine machine(args);
-    QTimer::singleShot(180000, [] { // a machine never outlives a test that forgot it
-        std::fprintf(stderr, "netmachine: three minutes are over\n");
+    QTimer::singleShot(args.giveUpS * 1000, [] { // never outlives a test that forgot it
+        std::fprintf(stderr, "netmachine: its time is over\n");
         QApplication::exit(4);
     });
     return QApplication::exec();

@@ -8,6 +8,8 @@
 #include "game/rules/turns.h"
 #include "records/racesave.h"
 
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTimer>
 #include <QWebSocket>
 #include <QWebSocketServer>
@@ -90,12 +92,22 @@ bool HostSession::listen(quint16 port)
     stopListening();
     server_ =
         new QWebSocketServer(QStringLiteral("buzilki"), QWebSocketServer::NonSecureMode, this);
-    server_->setMaxPendingConnections(16);
     connect(server_, &QWebSocketServer::newConnection, this, &HostSession::connectionCame);
-    if (!server_->listen(QHostAddress::Any, port)) {
-        error_ = tr("Не удалось открыть порт %1: %2").arg(port).arg(server_->errorString());
-        delete server_;
-        server_ = nullptr;
+    // The connections are taken here and handed to the WebSocket server, so that each says
+    // what it has to say at once: with Nagle's algorithm an event sent while the one before
+    // is not acknowledged yet waited a round trip more.
+    listener_ = new QTcpServer(this);
+    listener_->setMaxPendingConnections(16);
+    connect(listener_, &QTcpServer::newConnection, this, [this] {
+        while (listener_ && listener_->hasPendingConnections()) {
+            QTcpSocket* socket = listener_->nextPendingConnection();
+            socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+            server_->handleConnection(socket);
+        }
+    });
+    if (!listener_->listen(QHostAddress::Any, port)) {
+        error_ = tr("Не удалось открыть порт %1: %2").arg(port).arg(listener_->errorString());
+        stopListening();
         return false;
     }
     error_.clear();
@@ -105,6 +117,11 @@ bool HostSession::listen(quint16 port)
 
 void HostSession::stopListening()
 {
+    if (listener_) {
+        listener_->close();
+        delete listener_;
+        listener_ = nullptr;
+    }
     if (server_) {
         server_->close();
         delete server_;
@@ -114,12 +131,12 @@ void HostSession::stopListening()
 
 bool HostSession::listening() const
 {
-    return server_ && server_->isListening();
+    return listener_ && listener_->isListening();
 }
 
 quint16 HostSession::port() const
 {
-    return server_ ? server_->serverPort() : 0;
+    return listener_ ? listener_->serverPort() : 0;
 }
 
 void HostSession::makeComputer(int seat)

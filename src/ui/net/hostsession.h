@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+class QTcpServer;
 class QTimer;
 class QWebSocket;
 class QWebSocketServer;
@@ -127,7 +128,8 @@ class HostSession : public QObject, public BoardSeats {
     std::vector<net::Seat> seats_;
     std::vector<std::string> reservedFor_;   // a race hosted again: whose each seat is
     std::vector<std::string> originalNames_; // as the dialog named the seats
-    QWebSocketServer* server_ = nullptr;
+    QTcpServer* listener_ = nullptr;         // listens while the window is open
+    QWebSocketServer* server_ = nullptr;     // the handshakes of what it takes
     QString error_;
     std::vector<std::unique_ptr<Peer>> peers_;
     std::vector<Player> players_;
