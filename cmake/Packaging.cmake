@@ -48,8 +48,10 @@ find_program(BUZILKI_GZIP gzip REQUIRED)
 set(meta_dir ${PROJECT_BINARY_DIR}/metadata)
 set(meta_src ${PROJECT_SOURCE_DIR}/data)
 
-configure_file(${meta_src}/buzilki.metainfo.xml.in ${meta_dir}/${BUZILKI_APP_ID}.metainfo.xml
-               @ONLY)
+# Its texts in Russian and English are put in at build time, from the game's translation
+# (data/CMakeLists.txt).
+configure_file(${meta_src}/buzilki.metainfo.xml.in
+               ${meta_dir}/${BUZILKI_APP_ID}.metainfo.xml.in @ONLY)
 configure_file(${meta_src}/buzilki.6.in ${meta_dir}/buzilki.6 @ONLY)
 configure_file(${meta_src}/changelog.in ${meta_dir}/changelog @ONLY)
 
@@ -91,7 +93,8 @@ set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/DebianStrip.cmake)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "hot-seat racing on a grid for 2 to 8 players")
-# Lines of at most 80 characters; CPack indents them and marks the empty one with a dot.
+# Lines of at most 80 characters; CPack indents them and marks the empty one with a dot. A
+# Debian package's description is English.
 set(CPACK_PACKAGE_DESCRIPTION
     "Бузилки (Buzilki) is a racing game for 2 to 8 players who share one keyboard
 and one window. The board is a grid of nodes and every player is a point
@@ -101,7 +104,7 @@ the new velocity. Whoever leaves the board is out, whoever lands on another
 player knocks him out, and the last player alive wins.
 
 Bazookas, mines, rockets and a battle pig join the race, and a magnetic
-field can be switched on. The interface is in Russian.")
+field can be switched on. The interface is in Russian and English.")
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${BUZILKI_MAINTAINER}")

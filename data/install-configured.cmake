@@ -28,5 +28,6 @@ set(BUZILKI_DESKTOP_EXEC "${launcher}")
 
 configure_file("${BUZILKI_DATA_SOURCE_DIR}/buzilki-launch.in"
                "${BUZILKI_DATA_STAGE_DIR}/buzilki-launch" @ONLY)
-configure_file("${BUZILKI_DATA_SOURCE_DIR}/buzilki.desktop.in"
+# Its texts were put in at build time (data/CMakeLists.txt).
+configure_file("${BUZILKI_DATA_STAGE_DIR}/buzilki.desktop.localized.in"
                "${BUZILKI_DATA_STAGE_DIR}/buzilki.desktop" @ONLY)

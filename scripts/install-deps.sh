@@ -7,6 +7,8 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-qpa-plugins qt6-multimedia-dev qt6-svg-dev qt6-translations-l10n
   qt6-websockets-dev
+  # lupdate and lrelease, and their CMake functions: the English translation.
+  qt6-l10n-tools qt6-tools-dev
   libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev

@@ -78,6 +78,14 @@ int main(int argc, char** argv)
     game::Random random = seed ? game::Random(*seed) : game::Random();
 
     ui::App game(random);
+    QString refused;
+    if (const std::optional<ui::Language> language =
+            ui::languageOfThisRun(QApplication::arguments(), &refused)) {
+        game.speakThisRun(*language);
+    } else if (!refused.isEmpty()) {
+        std::fprintf(stderr, "buzilki: ignoring the language \"%s\": ru or en\n",
+                     qPrintable(refused));
+    }
     game.setNetworkOptions(network.options);
     QObject::connect(&game, &ui::App::finished, &app, [] { QApplication::exit(0); });
     game.start();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -8,7 +10,8 @@
 namespace files {
 
 // What the game's messages call a number too large for the field it is read into.
-inline constexpr std::string_view kOverflowName = "Переполнение";
+// Translated where it is shown.
+inline constexpr std::string_view kOverflowName = QT_TRANSLATE_NOOP("files", "Переполнение");
 
 // Leading spaces and tabs are skipped, then an optional sign, digits and an optional "." with
 // more digits; the first character that does not fit ends the number. No digits reads as 0.

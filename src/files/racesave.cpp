@@ -5,6 +5,7 @@
 #include "files/number.h"
 #include "files/replacefile.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace files {
@@ -21,11 +22,11 @@ struct PlayerCount {
     const char* what; // for the refusal: "<what> от 0 до <most>"
 };
 const PlayerCount kPlayerCounts[] = {
-    {".lives", &SavedPlayer::lives, kStartLives, "жизней"},
-    {".shells", &SavedPlayer::shells, kStartShells, "выстрелов ружья"},
-    {".minesleft", &SavedPlayer::minesLeft, kStartMines, "мин"},
-    {".pigs", &SavedPlayer::pigs, kStartPigs, "Боевых Свинов"},
-    {".rockets", &SavedPlayer::rockets, kStartRockets, "ракет"},
+    {".lives", &SavedPlayer::lives, kStartLives, QT_TRANSLATE_NOOP("files", "жизней")},
+    {".shells", &SavedPlayer::shells, kStartShells, QT_TRANSLATE_NOOP("files", "выстрелов ружья")},
+    {".minesleft", &SavedPlayer::minesLeft, kStartMines, QT_TRANSLATE_NOOP("files", "мин")},
+    {".pigs", &SavedPlayer::pigs, kStartPigs, QT_TRANSLATE_NOOP("files", "Боевых Свинов")},
+    {".rockets", &SavedPlayer::rockets, kStartRockets, QT_TRANSLATE_NOOP("files", "ракет")},
 };
 
 struct PlayerFlag {
@@ -115,9 +116,10 @@ class Reader {
         if (!n) {
             const QString shown = value.size() > 24 ? value.left(24) + QStringLiteral("…") : value;
             const QString overflow =
-                QString::fromUtf8(kOverflowName.data(), qsizetype(kOverflowName.size())).toLower();
+                QCoreApplication::translate("files", std::string(kOverflowName).c_str()).toLower();
             // One arg() for all: a value from the file may hold "%1" itself.
-            throw Refused{QStringLiteral("значение %1=%2 не помещается в %3-битное целое (%4)")
+            throw Refused{QCoreApplication::translate(
+                              "files", "значение %1=%2 не помещается в %3-битное целое (%4)")
                               .arg(key, shown, QString::number(sizeof(Int) * 8), overflow)};
         }
         return *n;
@@ -142,8 +144,9 @@ void checkText(const QByteArray& bytes)
         if (control || b == 0x98) {
             const QString hex =
                 QString::number(b, 16).toUpper().rightJustified(2, QLatin1Char('0'));
-            throw Refused{QStringLiteral("это не текст в кодировке Windows-1251: в строке %1 "
-                                         "стоит байт 0x%2")
+            throw Refused{QCoreApplication::translate(
+                              "files", "это не текст в кодировке Windows-1251: в строке %1 "
+                                       "стоит байт 0x%2")
                               .arg(lineOf(bytes, i))
                               .arg(hex)};
         }
@@ -157,8 +160,8 @@ std::optional<Place> mine(const Reader& r, size_t player, size_t mine)
     const std::optional<int32_t> x = r.givenInt32(keyX);
     const std::optional<int32_t> y = r.givenInt32(keyY);
     if (x.has_value() != y.has_value()) {
-        throw Refused{
-            QStringLiteral("у мины есть %1, но нет %2").arg(x ? keyX : keyY, x ? keyY : keyX)};
+        throw Refused{QCoreApplication::translate("files", "у мины есть %1, но нет %2")
+                          .arg(x ? keyX : keyY, x ? keyY : keyX)};
     }
     return x ? std::optional(Place{*x, *y}) : std::nullopt;
 }
@@ -167,16 +170,17 @@ std::optional<Place> mine(const Reader& r, size_t player, size_t mine)
 void checkUsable(const QByteArray& contents, const Reader& r)
 {
     if (contents.isEmpty()) {
-        throw Refused{QStringLiteral("файл пуст")};
+        throw Refused{QCoreApplication::translate("files", "файл пуст")};
     }
     checkText(contents);
     if (!r.hasSection()) {
-        throw Refused{QStringLiteral("в файле нет раздела [Save]")};
+        throw Refused{QCoreApplication::translate("files", "в файле нет раздела [Save]")};
     }
     if (r.value(QStringLiteral("NUM")).isEmpty()) {
         const bool lfOnly = contents.contains('\n') && !contents.contains('\r');
-        throw Refused{QStringLiteral("в разделе [Save] нет ключа NUM") +
-                      (lfOnly ? QStringLiteral(" (строки файла разделены знаком LF, а нужно CR LF)")
+        throw Refused{QCoreApplication::translate("files", "в разделе [Save] нет ключа NUM") +
+                      (lfOnly ? QCoreApplication::translate(
+                                    "files", " (строки файла разделены знаком LF, а нужно CR LF)")
                               : QString())};
     }
 }
@@ -192,7 +196,8 @@ SavedRace readOlderLines(const Reader& r)
         SavedPlayer& p = race.players[i];
         p.name = r.value(playerKey(i));
         if (!cp1251CanHold(p.name)) {
-            throw Refused{QStringLiteral("имя игрока %1 (ключ %2) содержит управляющий знак")
+            throw Refused{QCoreApplication::translate(
+                              "files", "имя игрока %1 (ключ %2) содержит управляющий знак")
                               .arg(i + 1)
                               .arg(playerKey(i))};
         }
@@ -214,12 +219,15 @@ void checkCount(const PlayerCount& c, const QString& key, const SavedPlayer& p)
     if (!n || (*n >= least && *n <= c.most)) {
         return;
     }
-    const QString range = least == INT16_MIN ? QStringLiteral("не больше %1").arg(c.most)
-                                             : QStringLiteral("от %1 до %2").arg(least).arg(c.most);
+    const QString range =
+        least == INT16_MIN
+            ? QCoreApplication::translate("files", "не больше %1").arg(c.most)
+            : QCoreApplication::translate("files", "от %1 до %2").arg(least).arg(c.most);
     throw Refused{
-        QStringLiteral("значение %1=%2 невозможно: %3 у %4 бывает %5")
-            .arg(key, QString::number(*n), QString::fromUtf8(c.what),
-                 lives && p.alive ? QStringLiteral("живого игрока") : QStringLiteral("игрока"),
+        QCoreApplication::translate("files", "значение %1=%2 невозможно: %3 у %4 бывает %5")
+            .arg(key, QString::number(*n), QCoreApplication::translate("files", c.what),
+                 lives && p.alive ? QCoreApplication::translate("files", "живого игрока")
+                                  : QCoreApplication::translate("files", "игрока"),
                  range)};
 }
 
@@ -248,25 +256,27 @@ QString describe(const FileContents& contents)
 {
     switch (*contents.failure) {
     case ReadFailure::Missing:
-        return QStringLiteral("такого файла нет");
+        return QCoreApplication::translate("files", "такого файла нет");
     case ReadFailure::Folder:
-        return QStringLiteral("это папка, а не файл");
+        return QCoreApplication::translate("files", "это папка, а не файл");
     case ReadFailure::NotPlainFile:
-        return QStringLiteral("это не обычный файл");
+        return QCoreApplication::translate("files", "это не обычный файл");
     case ReadFailure::TooLarge:
-        return QStringLiteral("файл больше %1 байт, сохранённая гонка не бывает такой большой")
+        return QCoreApplication::translate(
+                   "files", "файл больше %1 байт, сохранённая гонка не бывает такой большой")
             .arg(kMaxRaceSaveSize);
     case ReadFailure::Unreadable:
         break;
     }
-    return QStringLiteral("файл не читается (%1)").arg(contents.detail);
+    return QCoreApplication::translate("files", "файл не читается (%1)").arg(contents.detail);
 }
 
 RaceLoad refusal(const QString& path, const QString& why)
 {
     RaceLoad load;
-    load.refusal = QStringLiteral("Не удалось загрузить гонку из файла ") + path +
-                   QStringLiteral(": ") + why + QLatin1Char('.');
+    load.refusal =
+        QCoreApplication::translate("files", "Не удалось загрузить гонку из файла %1: %2.")
+            .arg(path, why);
     return load;
 }
 
@@ -325,24 +335,27 @@ QString raceSaveText(const SavedRace& race)
 std::optional<QString> saveRace(const QString& path, const SavedRace& race)
 {
     const auto failure = [&path](const QString& reason) {
-        return QStringLiteral("Не удалось сохранить гонку в файл ") + path + QStringLiteral(": ") +
-               reason;
+        return QCoreApplication::translate("files", "Не удалось сохранить гонку в файл %1: %2")
+            .arg(path, reason);
     };
     if (race.players.size() < 2 || race.players.size() > 8) {
-        return failure(QStringLiteral("в гонке должно быть от 2 до 8 игроков, а не %1")
-                           .arg(race.players.size()));
+        return failure(
+            QCoreApplication::translate("files", "в гонке должно быть от 2 до 8 игроков, а не %1")
+                .arg(race.players.size()));
     }
     for (size_t i = 0; i < race.players.size(); ++i) {
         if (!cp1251CanHold(race.players[i].name)) {
             return failure(
-                QStringLiteral("имя игрока %1 содержит знаки, которые нельзя записать в файл")
+                QCoreApplication::translate(
+                    "files", "имя игрока %1 содержит знаки, которые нельзя записать в файл")
                     .arg(i + 1));
         }
     }
     bool encoded = false;
     const QByteArray bytes = toCp1251(raceSaveText(race), &encoded);
     if (!encoded) {
-        return failure(QStringLiteral("текст нельзя записать в кодировке Windows-1251"));
+        return failure(
+            QCoreApplication::translate("files", "текст нельзя записать в кодировке Windows-1251"));
     }
     if (const std::optional<QString> reason = replaceFile(path, bytes)) {
         return failure(*reason);

@@ -1,5 +1,6 @@
 #include "files/replacefile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -19,19 +20,19 @@ QString describeFailure(const QFileDevice& file)
     QString reason;
     switch (file.error()) {
     case QFileDevice::OpenError:
-        reason = QStringLiteral("не удалось создать файл");
+        reason = QCoreApplication::translate("files", "не удалось создать файл");
         break;
     case QFileDevice::ResourceError:
-        reason = QStringLiteral("на диске не хватает места");
+        reason = QCoreApplication::translate("files", "на диске не хватает места");
         break;
     case QFileDevice::RenameError:
-        reason = QStringLiteral("не удалось заменить прежний файл");
+        reason = QCoreApplication::translate("files", "не удалось заменить прежний файл");
         break;
     case QFileDevice::PermissionsError:
-        reason = QStringLiteral("нет доступа");
+        reason = QCoreApplication::translate("files", "нет доступа");
         break;
     default:
-        reason = QStringLiteral("ошибка записи");
+        reason = QCoreApplication::translate("files", "ошибка записи");
         break;
     }
     const QString detail = file.errorString();
@@ -120,9 +121,11 @@ std::optional<Failure> makeRoom(QFile& file, const QByteArray& old, qint64 size)
     }
     const QString cause = describeFailure(file);
     const bool kept = file.resize(old.size()) && holdsExactly(file, old);
-    return Failure{cause, kept ? QStringLiteral("прежнее содержимое сохранено")
-                               : QStringLiteral("прежнее содержимое цело, но в конце файла "
-                                                "могли остаться лишние пустые строки")};
+    return Failure{cause,
+                   kept ? QCoreApplication::translate("files", "прежнее содержимое сохранено")
+                        : QCoreApplication::translate("files",
+                                                      "прежнее содержимое цело, но в конце файла "
+                                                      "могли остаться лишние пустые строки")};
 }
 
 // Overwrites the file, which has room enough, with bytes; on any failure the old bytes are
@@ -146,11 +149,14 @@ std::optional<Failure> overwrite(QFile& file, const QByteArray& old, const QByte
     }
     const QString cause = file.error() != QFileDevice::NoError
                               ? describeFailure(file)
-                              : QStringLiteral("записанный файл не совпал с тем, что записывалось");
+                              : QCoreApplication::translate(
+                                    "files", "записанный файл не совпал с тем, что записывалось");
     const bool restored = putBack(file, old) && syncToDisk(file);
-    return Failure{cause, restored ? QStringLiteral("прежнее содержимое восстановлено")
-                                   : QStringLiteral("прежнее содержимое восстановить не удалось, "
-                                                    "файл может быть повреждён")};
+    return Failure{
+        cause, restored ? QCoreApplication::translate("files", "прежнее содержимое восстановлено")
+                        : QCoreApplication::translate("files",
+                                                      "прежнее содержимое восстановить не удалось, "
+                                                      "файл может быть повреждён")};
 }
 
 std::optional<QString> writeInPlace(const QString& path, const QByteArray& bytes,
@@ -158,24 +164,30 @@ std::optional<QString> writeInPlace(const QString& path, const QByteArray& bytes
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
-        return QStringLiteral("в папке нельзя создать временный файл (%1), а сам файл не "
-                              "открывается для записи (%2); прежний файл не изменён")
+        return QCoreApplication::translate(
+                   "files", "в папке нельзя создать временный файл (%1), а сам файл не "
+                            "открывается для записи (%2); прежний файл не изменён")
             .arg(whyNotAtomic, file.errorString());
     }
-    const QString inPlace = QStringLiteral("в папке нельзя создать временный файл (") +
-                            whyNotAtomic + QStringLiteral("), поэтому файл записывался на месте");
+    const QString inPlace =
+        QCoreApplication::translate(
+            "files",
+            "в папке нельзя создать временный файл (%1), поэтому файл записывался на месте")
+            .arg(whyNotAtomic);
     const QByteArray old = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        return inPlace + QStringLiteral(", но прежнее содержимое не прочиталось (") +
-               file.errorString() + QStringLiteral("); файл не изменён");
+        return QCoreApplication::translate("files",
+                                           "%1, но прежнее содержимое не прочиталось (%2); файл "
+                                           "не изменён")
+            .arg(inPlace, file.errorString());
     }
     std::optional<Failure> failure = makeRoom(file, old, bytes.size());
     if (!failure) {
         failure = overwrite(file, old, bytes);
     }
     if (failure) {
-        return failure->cause + QStringLiteral("; ") + inPlace + QStringLiteral(", и ") +
-               failure->outcome;
+        return QCoreApplication::translate("files", "%1; %2, и %3")
+            .arg(failure->cause, inPlace, failure->outcome);
     }
     return std::nullopt;
 }
@@ -190,17 +202,18 @@ void setInPlaceStepHook(void (*hook)(InPlaceStep))
 std::optional<QString> replaceFile(const QString& path, const QByteArray& bytes)
 {
     if (path.isEmpty()) {
-        return QStringLiteral("не задано имя файла");
+        return QCoreApplication::translate("files", "не задано имя файла");
     }
     const QFileInfo info(path);
     if (info.isDir()) {
-        return QStringLiteral("на месте файла находится папка");
+        return QCoreApplication::translate("files", "на месте файла находится папка");
     }
     // The rename would put a plain file where a device or a pipe was (a link to one is
     // followed): only plain files are ever replaced.
     if (info.exists() && !info.isFile()) {
-        return QStringLiteral("это не обычный файл, а устройство, канал или ссылка на них; "
-                              "записывать в него игра не будет");
+        return QCoreApplication::translate(
+            "files", "это не обычный файл, а устройство, канал или ссылка на них; "
+                     "записывать в него игра не будет");
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {

@@ -5,6 +5,7 @@
 #include "files/number.h"
 #include "files/replacefile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -182,6 +183,19 @@ const Form kPace = {
     },
 };
 
+const Form kLanguage = {
+    [](const Settings& s, const Key&) -> std::optional<QString> {
+        return s.language == QLatin1String("en") ? std::optional(s.language) : std::nullopt;
+    },
+    [](Settings& s, const Key&, const QString& value) {
+        if (value.isEmpty()) {
+            return true; // a file of before the languages: the dialog keeps its own
+        }
+        s.language = value == QLatin1String("en") ? value : QStringLiteral("ru");
+        return true;
+    },
+};
+
 // Every key of the file in the order it is written; readStep gives the order it is read in.
 const Key kKeys[] = {
     {"num", kPlayerCount, 0, nullptr, 9},
@@ -217,6 +231,7 @@ const Key kKeys[] = {
     {"fieldhatched", kOurFlag, 0, &Settings::hatchedField, 31, true},
     {"realtimepig", kOurFlag, 0, &Settings::realTimePig, 32, true},
     {"pace", kPace, 0, nullptr, 33, true},
+    {"language", kLanguage, 0, nullptr, 34, true},
 };
 
 std::array<const Key*, std::size(kKeys)> inReadOrder()
@@ -229,10 +244,12 @@ std::array<const Key*, std::size(kKeys)> inReadOrder()
     return order;
 }
 
+// description: a text of ours, translated here.
 QString loadError(std::string_view description)
 {
-    return QStringLiteral("Ошибка при чтении данных. \r\n\r\nОписание ошибки: ") +
-           QString::fromUtf8(description.data(), qsizetype(description.size()));
+    return QCoreApplication::translate("files",
+                                       "Ошибка при чтении данных. \r\n\r\nОписание ошибки: %1")
+        .arg(QCoreApplication::translate("files", std::string(description).c_str()));
 }
 
 } // namespace
@@ -267,34 +284,38 @@ SettingsLoad loadSettings(const QString& path, Settings& settings)
         case ReadFailure::Missing:
             return outcome; // gone since it was looked at
         case ReadFailure::Folder:
-            return notRead(QStringLiteral("на месте файла находится папка"), false);
+            return notRead(QCoreApplication::translate("files", "на месте файла находится папка"),
+                           false);
         case ReadFailure::NotPlainFile:
             return notRead(
-                QStringLiteral("это не обычный файл, а устройство, канал или ссылка на них"),
+                QCoreApplication::translate(
+                    "files", "это не обычный файл, а устройство, канал или ссылка на них"),
                 false);
         case ReadFailure::TooLarge:
-            return notRead(QStringLiteral("файл больше %1 байт, файл настроек не бывает таким "
-                                          "большим")
+            return notRead(QCoreApplication::translate(
+                               "files", "файл больше %1 байт, файл настроек не бывает таким "
+                                        "большим")
                                .arg(kMaxTextFileSize));
         case ReadFailure::Unreadable:
-            return notRead(QStringLiteral("файл не читается (%1)").arg(contents.detail));
+            return notRead(
+                QCoreApplication::translate("files", "файл не читается (%1)").arg(contents.detail));
         }
     }
     if (contents.bytes.isEmpty()) {
-        return notRead(QStringLiteral("файл пуст"));
+        return notRead(QCoreApplication::translate("files", "файл пуст"));
     }
     if (!hasSection(fromCp1251(contents.bytes), kSection)) {
         const bool lfOnly = contents.bytes.contains('\n') && !contents.bytes.contains('\r');
-        return notRead(QStringLiteral("в файле нет раздела [settings]") +
-                       (lfOnly
-                            ? QStringLiteral(" (строки файла разделены знаком LF, а нужно CR LF)")
-                            : QString()));
+        return notRead(QCoreApplication::translate("files", "в файле нет раздела [settings]") +
+                       (lfOnly ? QCoreApplication::translate(
+                                     "files", " (строки файла разделены знаком LF, а нужно CR LF)")
+                               : QString()));
     }
     outcome.fileFound = true;
     try {
         outcome.error = applySettingsText(contents.bytes, settings);
     } catch (const std::bad_alloc&) {
-        outcome.error = loadError("Недостаточно памяти");
+        outcome.error = loadError(QT_TRANSLATE_NOOP("files", "Недостаточно памяти"));
     }
     return outcome;
 }
@@ -329,22 +350,24 @@ QString backupName(const QString& path)
 std::optional<QString> saveSettings(const QString& path, const Settings& settings, bool keepOld)
 {
     const auto failure = [&path](const QString& reason) {
-        return QStringLiteral("Не удалось сохранить настройки в файл ") + path +
-               QStringLiteral(": ") + reason;
+        return QCoreApplication::translate("files", "Не удалось сохранить настройки в файл %1: %2")
+            .arg(path, reason);
     };
     // A name the file cannot hold would come back as something else, and a line break in it
     // would forge keys; keep the old file instead.
     for (int k = 0; k < kMaxPlayers; ++k) {
         if (!cp1251CanHold(settings.names[k])) {
             return failure(
-                QStringLiteral("имя игрока %1 содержит знаки, которые нельзя записать в файл")
+                QCoreApplication::translate(
+                    "files", "имя игрока %1 содержит знаки, которые нельзя записать в файл")
                     .arg(k + 1));
         }
     }
     bool encoded = false;
     const QByteArray bytes = toCp1251(settingsText(settings), &encoded);
     if (!encoded) {
-        return failure(QStringLiteral("текст нельзя записать в кодировке Windows-1251"));
+        return failure(
+            QCoreApplication::translate("files", "текст нельзя записать в кодировке Windows-1251"));
     }
     QString kept;
     if (keepOld && QFileInfo(path).isFile()) {
@@ -353,20 +376,22 @@ std::optional<QString> saveSettings(const QString& path, const Settings& setting
         kept = backupName(path);
         QFile old(path);
         if (kept.isEmpty() || !old.rename(kept)) {
-            return failure(QStringLiteral("прежний файл, который не удалось прочитать при запуске, "
-                                          "не удалось сохранить рядом под другим именем (%1); "
-                                          "он не изменён")
-                               .arg(kept.isEmpty() ? QStringLiteral("все имена от %1.bak до "
-                                                                    "%1.bak9 заняты")
+            return failure(QCoreApplication::translate(
+                               "files", "прежний файл, который не удалось прочитать при запуске, "
+                                        "не удалось сохранить рядом под другим именем (%1); "
+                                        "он не изменён")
+                               .arg(kept.isEmpty() ? QCoreApplication::translate(
+                                                         "files", "все имена от %1.bak до "
+                                                                  "%1.bak9 заняты")
                                                          .arg(path)
                                                    : old.errorString()));
         }
     }
     if (const std::optional<QString> reason = replaceFile(path, bytes)) {
-        return failure(*reason + (kept.isEmpty() ? QString()
-                                                 : QStringLiteral("; прежний файл сохранён под "
-                                                                  "именем ") +
-                                                       kept));
+        return failure(kept.isEmpty() ? *reason
+                                      : QCoreApplication::translate(
+                                            "files", "%1; прежний файл сохранён под именем %2")
+                                            .arg(*reason, kept));
     }
     return std::nullopt;
 }

@@ -17,7 +17,8 @@
 // "computer1=1".."computer8=1" for a seat played by the computer, "level=0" or "level=2",
 // "scale=150" or "scale=200", then "columns=" and "rows=" (the size boxes as typed),
 // "fullscreen=1", "placement=1" (placing the players by hand), "field=1", "fieldlarge=0",
-// "fieldvertical=1", "fieldhatched=1", "realtimepig=1" and "pace=1" (the quick pace).
+// "fieldvertical=1", "fieldhatched=1", "realtimepig=1" and "pace=1" (the quick pace), and last
+// "language=en" when the game speaks English.
 namespace files {
 
 inline constexpr int kMinPlayers = 2;
@@ -47,6 +48,7 @@ struct Settings {
     int scale = 100;                             // board scale in percent: 100, 150 or 200
     int computerLevel = 1; // every computer seat's: 0 beginner, 1 amateur, 2 master
     int pace = 0;          // 0 the classic pace, 1 the quick one
+    QString language = QStringLiteral("ru"); // the windows': "ru" or "en"
 
     friend bool operator==(const Settings&, const Settings&) = default;
 };

@@ -314,7 +314,7 @@ bool Board::take(const RaceSaved& e)
     if (closed()) {
         return false;
     }
-    shown_.statusLine = "Гонка сохранена в файл " + e.where;
+    shown_.statusLine = Text::of(QT_TRANSLATE_NOOP("game", "Гонка сохранена в файл %1"), e.where);
     return true;
 }
 

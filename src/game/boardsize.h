@@ -1,6 +1,7 @@
 #pragma once
 
 #include "geometry.h"
+#include "text.h"
 
 #include <optional>
 #include <string>
@@ -21,11 +22,16 @@ struct BoardSize {
     friend bool operator==(const BoardSize&, const BoardSize&) = default;
 };
 
-// What a size check can say, in the order the checks run.
-inline constexpr const char* kTooFewColumns = "Количество столбцов слишком мало!";
-inline constexpr const char* kTooManyColumns = "Количество столбцов слишком велико!";
-inline constexpr const char* kTooFewRows = "Количество строк слишком мало!";
-inline constexpr const char* kTooManyRows = "Количество строк слишком велико!";
+// What a size check can say, in the order the checks run: texts of the game, which a window
+// translates when it shows them.
+inline constexpr const char* kTooFewColumns =
+    QT_TRANSLATE_NOOP("game", "Количество столбцов слишком мало!");
+inline constexpr const char* kTooManyColumns =
+    QT_TRANSLATE_NOOP("game", "Количество столбцов слишком велико!");
+inline constexpr const char* kTooFewRows =
+    QT_TRANSLATE_NOOP("game", "Количество строк слишком мало!");
+inline constexpr const char* kTooManyRows =
+    QT_TRANSLATE_NOOP("game", "Количество строк слишком велико!");
 
 // The limits a size is held to: a new race's are refused, a loaded race's corrected.
 struct SizeLimits {

@@ -25,7 +25,7 @@ enum class BoardPhase { Preparing, Placing, Racing, Over, Closed };
 // An announcement as a notice: what it says, and in which round of the race.
 struct Notice {
     int round = 1;
-    std::string text; // UTF-8, CR LF line breaks, as the box would have said it
+    Text text; // CR LF line breaks, as the box would have said it
     friend bool operator==(const Notice&, const Notice&) = default;
 };
 
@@ -33,14 +33,18 @@ struct Notice {
 // rules can be tested without a window and a race played again from its log ends the same.
 struct BoardState {
     BoardPhase phase = BoardPhase::Preparing;
-    std::string statusLine = "Инициализация...";
-    std::string turnLine;
+    Text statusLine = Text::of(QT_TRANSLATE_NOOP("game", "Инициализация..."));
+    Text turnLine;
     bool turnLineVisible = true;
     int panelPlayer = 0; // whose name and lives the information panel shows
     // The caption, the panel and the roster as the rules last refreshed them. The window shows
     // these, so between the refreshes it lags behind the race: a mine's wounds show at the end
     // of the move, and a crashed player is still listed while his crash is announced.
-    BoardView view{"Бузилки", "Игрок", "10", {}, false};
+    BoardView view{Text::of(QT_TRANSLATE_NOOP("game", "Бузилки")),
+                   Text::of(QT_TRANSLATE_NOOP("game", "Игрок")),
+                   "10",
+                   {},
+                   false};
 
     std::optional<Point> moveFrame;     // centre of the dotted square of reachable nodes
     std::optional<Point> mineExplosion; // the explosion picture of a mine

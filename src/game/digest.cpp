@@ -27,6 +27,9 @@ class Hasher {
         }
         return *this;
     }
+    // A text as it reads in Russian: the state's fingerprint is the same in every language,
+    // and the same as before the texts were kept translatable.
+    Hasher& operator<<(const Text& t) { return *this << russian(t); }
     Hasher& operator<<(Point p) { return *this << p.x << p.y; }
     Hasher& operator<<(Rgb c) { return *this << c.r << c.g << c.b; }
     template <typename T> Hasher& operator<<(const std::optional<T>& v)
@@ -53,7 +56,7 @@ template <typename E> int64_t as(E e)
 static_assert(sizeof(RaceSettings) == 104, "add the new setting to the digest");
 static_assert(sizeof(Racer) == 88, "add the new field of the racer to the digest");
 static_assert(sizeof(Race) == 232, "add the new field of the race to the digest");
-static_assert(sizeof(BoardState) == 416, "add the new field of the board's state to the digest");
+static_assert(sizeof(BoardState) == 704, "add the new field of the board's state to the digest");
 
 void add(Hasher& h, const Race& race)
 {

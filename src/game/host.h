@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text.h"
+
 #include <optional>
 #include <string>
 
@@ -11,9 +13,9 @@ enum class Answer { Ok, Yes, No };
 
 struct Box {
     Icon icon = Icon::None;
-    std::string text; // UTF-8, CR LF line breaks
+    Text text; // CR LF line breaks
     Buttons buttons = Buttons::Ok;
-    std::string title; // empty: the application title
+    Text title; // empty: the application title
     // Nobody is there to answer: no human player is alive. The host answers it with OK after
     // kSelfClosingBoxMs, so that computers play on by themselves.
     bool closesByItself = false;

@@ -1,4 +1,5 @@
 #include "results.h"
+#include "text.h"
 
 #include <algorithm>
 
@@ -68,17 +69,17 @@ const char* causeName(Cause cause)
 {
     switch (cause) {
     case Cause::Edge:
-        return "край поля";
+        return QT_TRANSLATE_NOOP("game", "край поля");
     case Cause::Ram:
-        return "таран";
+        return QT_TRANSLATE_NOOP("game", "таран");
     case Cause::Shell:
-        return "снаряд";
+        return QT_TRANSLATE_NOOP("game", "снаряд");
     case Cause::Rocket:
-        return "ракета";
+        return QT_TRANSLATE_NOOP("game", "ракета");
     case Cause::Mine:
-        return "мина";
+        return QT_TRANSLATE_NOOP("game", "мина");
     case Cause::Pig:
-        return "свин";
+        return QT_TRANSLATE_NOOP("game", "свин");
     }
     return "";
 }

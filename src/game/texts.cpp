@@ -2,26 +2,26 @@
 
 namespace game {
 
-std::string taunt(int roll, std::string_view name)
+Text taunt(int roll, std::string_view name)
 {
     const std::string n(name);
     switch (roll) {
     case 1:
-        return n + " забивает на всех!";
+        return Text::of(QT_TRANSLATE_NOOP("game", "%1 забивает на всех!"), n);
     case 2:
-        return n + " пошел мочить(ся)";
+        return Text::of(QT_TRANSLATE_NOOP("game", "%1 пошел мочить(ся)"), n);
     case 3:
-        return n + ", забей свина!";
+        return Text::of(QT_TRANSLATE_NOOP("game", "%1, забей свина!"), n);
     case 4:
-        return "Идет " + n + "! Берегись!";
+        return Text::of(QT_TRANSLATE_NOOP("game", "Идет %1! Берегись!"), n);
     case 5:
-        return "Куда прешь, " + n + "?";
+        return Text::of(QT_TRANSLATE_NOOP("game", "Куда прешь, %1?"), n);
     case 6:
-        return n + ", передай следующему чман!";
+        return Text::of(QT_TRANSLATE_NOOP("game", "%1, передай следующему чман!"), n);
     case 7:
-        return "Осторожно! " + n + " бросает горшки!";
+        return Text::of(QT_TRANSLATE_NOOP("game", "Осторожно! %1 бросает горшки!"), n);
     default:
-        return "Хрымзич рядом....";
+        return Text::of(QT_TRANSLATE_NOOP("game", "Хрымзич рядом...."));
     }
 }
 

@@ -8,18 +8,26 @@
 
 namespace game {
 
-std::string placementCaption(const Race& race)
+Text placementCaption(const Race& race)
 {
     // The first player is asked under one product name and the others under another.
-    const char* product = race.current == 0 ? "Krelvox Бузилки Сшибайка" : "Krelvox Вжухалки 2000";
-    return std::string(product) + " - расположение игрока: " + race.currentRacer().name;
+    return Text::of(
+        race.current == 0
+            ? QT_TRANSLATE_NOOP("game", "Krelvox Бузилки Сшибайка - расположение игрока: %1")
+            : QT_TRANSLATE_NOOP("game", "Krelvox Вжухалки 2000 - расположение игрока: %1"),
+        race.currentRacer().name);
 }
 
-std::string headCount(const Race& race)
+Text headCount(const Race& race)
 {
     const int alive = race.aliveCount();
-    return std::string(kAppTitle) + " - число играющих: " + std::to_string(alive) +
-           ", число погибших: " + std::to_string(race.playerCount() - alive);
+    return Text::of(
+        QT_TRANSLATE_NOOP("game", "%1 - число играющих: %2, число погибших: %3"),
+        Text::of(kAppTitle),
+        Text::counted(QT_TRANSLATE_N_NOOP3("game", "%n", "players still racing, in the caption"),
+                      alive),
+        Text::counted(QT_TRANSLATE_N_NOOP3("game", "%n", "players knocked out, in the caption"),
+                      race.playerCount() - alive));
 }
 
 std::string livesText(int lives)

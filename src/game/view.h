@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text.h"
+
 #include <string>
 #include <vector>
 
@@ -16,8 +18,8 @@ struct RosterRow {
 
 // What the board window's caption, information panel and roster show.
 struct BoardView {
-    std::string caption;
-    std::string panelName;
+    Text caption;
+    Text panelName; // the current player's name
     std::string panelLives;
     std::vector<RosterRow> roster; // the living players in order
     bool previewEnabled = false;   // a roster row is selected
@@ -29,10 +31,10 @@ struct BoardView {
 BoardView boardView(const Race& race, const BoardState& state);
 
 // The head-count caption and the roster of the living players, as the race stands.
-std::string headCount(const Race& race);
+Text headCount(const Race& race);
 std::vector<RosterRow> rosterOf(const Race& race);
 std::string livesText(int lives); // as the roster and the panel write them
 // The caption while the current player chooses his start node.
-std::string placementCaption(const Race& race);
+Text placementCaption(const Race& race);
 
 } // namespace game

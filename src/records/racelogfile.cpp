@@ -6,6 +6,8 @@
 #include "game/replay.h"
 #include "racelogtext.h"
 
+#include <QCoreApplication>
+
 namespace records {
 
 namespace {
@@ -19,7 +21,8 @@ uint64_t finalDigest(const game::RaceLog& log)
 
 QString refused(const QString& path, const QString& why)
 {
-    return QStringLiteral("Не удалось открыть запись гонки %1: %2.").arg(path, why);
+    return QCoreApplication::translate("records", "Не удалось открыть запись гонки %1: %2.")
+        .arg(path, why);
 }
 
 } // namespace
@@ -29,7 +32,9 @@ std::optional<QString> saveRaceLog(const QString& path, const game::RaceLog& log
     const std::string text = raceLogText(log, finalDigest(log));
     if (const std::optional<QString> failed =
             files::replaceFile(path, QByteArray::fromStdString(text))) {
-        return QStringLiteral("Не удалось записать запись гонки в файл %1: %2").arg(path, *failed);
+        return QCoreApplication::translate("records",
+                                           "Не удалось записать запись гонки в файл %1: %2")
+            .arg(path, *failed);
     }
     return std::nullopt;
 }
@@ -46,14 +51,16 @@ RaceLogLoad parseRaceLog(const QByteArray& text, const QString& path)
     replay.playToEnd();
     if (replay.refused()) {
         out.refusal =
-            refused(path, QStringLiteral("событие %1 эта версия игры не принимает: запись "
+            refused(path, QCoreApplication::translate(
+                              "records", "событие %1 эта версия игры не принимает: запись "
                                          "сделана другой версией или испорчена")
                               .arg(*replay.refusedAt() + 1));
         return out;
     }
     if (game::digest(replay.board().race(), replay.board().state()) != read.finalDigest) {
         out.refusal =
-            refused(path, QStringLiteral("по правилам этой версии игры гонка кончилась бы "
+            refused(path, QCoreApplication::translate(
+                              "records", "по правилам этой версии игры гонка кончилась бы "
                                          "иначе, чем записано"));
         return out;
     }
@@ -68,19 +75,21 @@ RaceLogLoad loadRaceLog(const QString& path)
         QString why;
         switch (*contents.failure) {
         case files::ReadFailure::Missing:
-            why = QStringLiteral("такого файла нет");
+            why = QCoreApplication::translate("records", "такого файла нет");
             break;
         case files::ReadFailure::Folder:
-            why = QStringLiteral("это папка, а не файл");
+            why = QCoreApplication::translate("records", "это папка, а не файл");
             break;
         case files::ReadFailure::NotPlainFile:
-            why = QStringLiteral("это не обычный файл");
+            why = QCoreApplication::translate("records", "это не обычный файл");
             break;
         case files::ReadFailure::TooLarge:
-            why = QStringLiteral("файл больше %1 байт").arg(kMaxRaceLogSize);
+            why =
+                QCoreApplication::translate("records", "файл больше %1 байт").arg(kMaxRaceLogSize);
             break;
         case files::ReadFailure::Unreadable:
-            why = QStringLiteral("файл не читается (%1)").arg(contents.detail);
+            why = QCoreApplication::translate("records", "файл не читается (%1)")
+                      .arg(contents.detail);
             break;
         }
         return {std::nullopt, refused(path, why)};

@@ -2,7 +2,9 @@
 
 #include "files/cp1251.h"
 #include "files/settings.h"
+#include "game/text.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <charconv>
@@ -91,6 +93,20 @@ struct Bad {
     std::string what;
 };
 
+// Why a log is refused, in the language the program speaks: a text of ours, marked for the
+// translation tools, with what goes in its places (the file's own words stand as they are).
+Bad refused(const char* reason, const std::vector<std::string>& args = {})
+{
+    return Bad{
+        game::fillPlaces(QCoreApplication::translate("records", reason).toStdString(), args)};
+}
+
+// The name of what was read: ours translated, a key of the file as it stands.
+std::string said(const char* what)
+{
+    return QCoreApplication::translate("records", what).toStdString();
+}
+
 // The words of a line: bare words, and texts in double quotes with their escapes undone.
 std::vector<std::string> words(std::string_view line)
 {
@@ -105,7 +121,7 @@ std::vector<std::string> words(std::string_view line)
         if (line[i] != '"') {
             while (i < line.size() && line[i] != ' ') {
                 if (line[i] == '"') {
-                    throw Bad{"кавычка посреди слова"};
+                    throw refused(QT_TRANSLATE_NOOP("records", "кавычка посреди слова"));
                 }
                 w += line[i++];
             }
@@ -147,24 +163,26 @@ std::vector<std::string> words(std::string_view line)
                 if (i + 2 > line.size() ||
                     std::from_chars(line.data() + i, line.data() + i + 2, v, 16).ptr !=
                         line.data() + i + 2) {
-                    throw Bad{"неверная последовательность \\x в тексте"};
+                    throw refused(
+                        QT_TRANSLATE_NOOP("records", "неверная последовательность \\x в тексте"));
                 }
                 w += static_cast<char>(v);
                 i += 2;
                 break;
             }
             default:
-                throw Bad{"неизвестная последовательность в тексте"};
+                throw refused(
+                    QT_TRANSLATE_NOOP("records", "неизвестная последовательность в тексте"));
             }
         }
         if (!closed) {
-            throw Bad{"текст без закрывающей кавычки"};
+            throw refused(QT_TRANSLATE_NOOP("records", "текст без закрывающей кавычки"));
         }
         if (i < line.size() && line[i] != ' ') {
-            throw Bad{"после кавычки нет пробела"};
+            throw refused(QT_TRANSLATE_NOOP("records", "после кавычки нет пробела"));
         }
         if (w.size() > kMaxText) {
-            throw Bad{"слишком длинный текст"};
+            throw refused(QT_TRANSLATE_NOOP("records", "слишком длинный текст"));
         }
         out.push_back(std::move(w));
     }
@@ -176,11 +194,11 @@ int64_t number(const std::string& s, int64_t lo, int64_t hi, const char* what)
     int64_t v = 0;
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     if (ec != std::errc{} || end != s.data() + s.size()) {
-        throw Bad{std::string("не число: ") + what};
+        throw refused(QT_TRANSLATE_NOOP("records", "не число: %1"), {said(what)});
     }
     if (v < lo || v > hi) {
-        throw Bad{std::string(what) + " вне допустимых пределов (" + std::to_string(lo) + ".." +
-                  std::to_string(hi) + ")"};
+        throw refused(QT_TRANSLATE_NOOP("records", "%1 вне допустимых пределов (%2..%3)"),
+                      {said(what), std::to_string(lo), std::to_string(hi)});
     }
     return v;
 }
@@ -194,7 +212,7 @@ Point pointOf(const std::string& s, const char* what)
 {
     const size_t comma = s.find(',');
     if (comma == std::string::npos) {
-        throw Bad{std::string("нужна пара чисел x,y: ") + what};
+        throw refused(QT_TRANSLATE_NOOP("records", "нужна пара чисел x,y: %1"), {said(what)});
     }
     return {
         static_cast<int32_t>(number(s.substr(0, comma), -kMaxCoordinate, kMaxCoordinate, what)),
@@ -209,7 +227,7 @@ int indexOf(const char* const (&names)[N], const std::string& s, const char* wha
             return static_cast<int>(i);
         }
     }
-    throw Bad{std::string("неизвестное значение: ") + what + " " + s};
+    throw refused(QT_TRANSLATE_NOOP("records", "неизвестное значение: %1 %2"), {said(what), s});
 }
 
 // key=value words after the first ones of a line; every key must be there, once, and each of
@@ -222,15 +240,16 @@ std::map<std::string, std::string> pairs(const std::vector<std::string>& w, size
     for (size_t i = from; i < w.size(); ++i) {
         const size_t eq = w[i].find('=');
         if (eq == std::string::npos) {
-            throw Bad{"ожидалось ключ=значение: " + w[i]};
+            throw refused(QT_TRANSLATE_NOOP("records", "ожидалось ключ=значение: %1"), {w[i]});
         }
         if (!out.emplace(w[i].substr(0, eq), w[i].substr(eq + 1)).second) {
-            throw Bad{"ключ повторяется: " + w[i].substr(0, eq)};
+            throw refused(QT_TRANSLATE_NOOP("records", "ключ повторяется: %1"),
+                          {w[i].substr(0, eq)});
         }
     }
     for (const char* k : keys) {
         if (!out.count(k)) {
-            throw Bad{std::string("нет ключа ") + k};
+            throw refused(QT_TRANSLATE_NOOP("records", "нет ключа %1"), {k});
         }
     }
     size_t known = keys.size();
@@ -238,7 +257,7 @@ std::map<std::string, std::string> pairs(const std::vector<std::string>& w, size
         known += out.count(k);
     }
     if (out.size() != known) {
-        throw Bad{"лишний ключ в строке"};
+        throw refused(QT_TRANSLATE_NOOP("records", "лишний ключ в строке"));
     }
     return out;
 }
@@ -246,7 +265,7 @@ std::map<std::string, std::string> pairs(const std::vector<std::string>& w, size
 void expectWords(const std::vector<std::string>& w, size_t n)
 {
     if (w.size() != n) {
-        throw Bad{"неверное число слов в строке"};
+        throw refused(QT_TRANSLATE_NOOP("records", "неверное число слов в строке"));
     }
 }
 
@@ -256,10 +275,10 @@ std::string nameOf(const std::string& s)
 {
     const QString name = QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
     if (name.toUtf8() != QByteArray(s.data(), static_cast<qsizetype>(s.size()))) {
-        throw Bad{"имя игрока не в кодировке UTF-8"};
+        throw refused(QT_TRANSLATE_NOOP("records", "имя игрока не в кодировке UTF-8"));
     }
     if (!files::cp1251CanHold(name) || name.size() > files::kNameLength) {
-        throw Bad{"имя игрока, которое не вписать в поле имени"};
+        throw refused(QT_TRANSLATE_NOOP("records", "имя игрока, которое не вписать в поле имени"));
     }
     return s;
 }
@@ -267,7 +286,7 @@ std::string nameOf(const std::string& s)
 Event eventOf(const std::vector<std::string>& w)
 {
     if (w.empty()) {
-        throw Bad{"пустая строка"};
+        throw refused(QT_TRANSLATE_NOOP("records", "пустая строка"));
     }
     const std::string& kind = w[0];
     if (kind == "begin") {
@@ -276,14 +295,17 @@ Event eventOf(const std::vector<std::string>& w)
     }
     if (kind == "key") {
         expectWords(w, 3);
-        return KeyPressed{static_cast<int>(number(w[1], 0, 0x10FFFF, "код клавиши")),
-                          w[2] == "person"     ? Presser::Person
-                          : w[2] == "computer" ? Presser::Computer
-                                               : throw Bad{"кто нажал клавишу: " + w[2]}};
+        return KeyPressed{
+            static_cast<int>(
+                number(w[1], 0, 0x10FFFF, QT_TRANSLATE_NOOP("records", "код клавиши"))),
+            w[2] == "person" ? Presser::Person
+            : w[2] == "computer"
+                ? Presser::Computer
+                : throw refused(QT_TRANSLATE_NOOP("records", "кто нажал клавишу: %1"), {w[2]})};
     }
     if (kind == "click") {
         expectWords(w, 2);
-        return NodeClicked{pointOf(w[1], "узел")};
+        return NodeClicked{pointOf(w[1], QT_TRANSLATE_NOOP("records", "узел"))};
     }
     if (kind == "timer") {
         expectWords(w, 2);
@@ -292,18 +314,20 @@ Event eventOf(const std::vector<std::string>& w)
                 return TimerFired{static_cast<Timer>(t)};
             }
         }
-        throw Bad{"неизвестный таймер " + w[1]};
+        throw refused(QT_TRANSLATE_NOOP("records", "неизвестный таймер %1"), {w[1]});
     }
     if (kind == "box") {
         expectWords(w, 3);
-        return BoxAnswered{static_cast<int>(number(w[1], 1, 1'000'000'000, "номер окна")),
-                           static_cast<Answer>(indexOf(kAnswers, w[2], "ответ"))};
+        return BoxAnswered{
+            static_cast<int>(
+                number(w[1], 1, 1'000'000'000, QT_TRANSLATE_NOOP("records", "номер окна"))),
+            static_cast<Answer>(indexOf(kAnswers, w[2], QT_TRANSLATE_NOOP("records", "ответ")))};
     }
     if (kind == "weapon") {
         expectWords(w, 3);
-        const int weapon = indexOf(kWeapons, w[1], "оружие");
+        const int weapon = indexOf(kWeapons, w[1], QT_TRANSLATE_NOOP("records", "оружие"));
         if (weapon == 0 || (w[2] != "person" && w[2] != "computer")) {
-            throw Bad{"неверный выбор оружия"};
+            throw refused(QT_TRANSLATE_NOOP("records", "неверный выбор оружия"));
         }
         return WeaponChosen{static_cast<Weapon>(weapon),
                             w[2] == "person" ? Presser::Person : Presser::Computer};
@@ -313,7 +337,8 @@ Event eventOf(const std::vector<std::string>& w)
         if (w[1] == "none") {
             return RosterRowChosen{};
         }
-        return RosterRowChosen{static_cast<int>(number(w[1], 0, kMaxPlayers - 1, "строка списка"))};
+        return RosterRowChosen{static_cast<int>(
+            number(w[1], 0, kMaxPlayers - 1, QT_TRANSLATE_NOOP("records", "строка списка")))};
     }
     if (kind == "weapon-window") {
         expectWords(w, 1);
@@ -333,12 +358,14 @@ Event eventOf(const std::vector<std::string>& w)
     }
     if (kind == "command") {
         if (w.size() != 2 && w.size() != 3) {
-            throw Bad{"неверное число слов в строке"};
+            throw refused(QT_TRANSLATE_NOOP("records", "неверное число слов в строке"));
         }
-        CommandGiven c{static_cast<Command>(indexOf(kCommands, w[1], "команда"))};
+        CommandGiven c{static_cast<Command>(
+            indexOf(kCommands, w[1], QT_TRANSLATE_NOOP("records", "команда")))};
         if (w.size() == 3) {
             if (c.command != Command::CopyBoard) {
-                throw Bad{"причина ошибки у команды, которая не копирует"};
+                throw refused(
+                    QT_TRANSLATE_NOOP("records", "причина ошибки у команды, которая не копирует"));
             }
             c.copyFailure = w[2];
         }
@@ -346,8 +373,10 @@ Event eventOf(const std::vector<std::string>& w)
     }
     if (kind == "computer-chose") {
         expectWords(w, 3);
-        return ComputerChose{{static_cast<Weapon>(indexOf(kWeapons, w[1], "оружие")),
-                              static_cast<int>(number(w[2], 0, 0x10FFFF, "код клавиши"))}};
+        return ComputerChose{
+            {static_cast<Weapon>(indexOf(kWeapons, w[1], QT_TRANSLATE_NOOP("records", "оружие"))),
+             static_cast<int>(
+                 number(w[2], 0, 0x10FFFF, QT_TRANSLATE_NOOP("records", "код клавиши")))}};
     }
     if (kind == "saved") {
         expectWords(w, 2);
@@ -355,10 +384,12 @@ Event eventOf(const std::vector<std::string>& w)
     }
     if (kind == "presence") {
         expectWords(w, 3);
-        return PresenceChanged{static_cast<int>(number(w[1], 0, kMaxPlayers - 1, "игрок")),
-                               static_cast<Presence>(indexOf(kPresences, w[2], "присутствие"))};
+        return PresenceChanged{static_cast<int>(number(w[1], 0, kMaxPlayers - 1,
+                                                       QT_TRANSLATE_NOOP("records", "игрок"))),
+                               static_cast<Presence>(indexOf(
+                                   kPresences, w[2], QT_TRANSLATE_NOOP("records", "присутствие")))};
     }
-    throw Bad{"неизвестное событие " + kind};
+    throw refused(QT_TRANSLATE_NOOP("records", "неизвестное событие %1"), {kind});
 }
 
 // The lines of the text, with their numbers from 1.
@@ -370,7 +401,8 @@ class Lines {
     std::string_view next(const char* expected)
     {
         if (pos_ >= text_.size()) {
-            throw Bad{std::string("запись обрывается: нет ") + expected};
+            throw refused(QT_TRANSLATE_NOOP("records", "запись обрывается: нет %1"),
+                          {said(expected)});
         }
         const size_t end = text_.find('\n', pos_);
         const size_t stop = end == std::string_view::npos ? text_.size() : end;
@@ -378,10 +410,10 @@ class Lines {
         pos_ = end == std::string_view::npos ? text_.size() : end + 1;
         ++number_;
         if (line.size() > kMaxText * 2) {
-            throw Bad{"слишком длинная строка"};
+            throw refused(QT_TRANSLATE_NOOP("records", "слишком длинная строка"));
         }
         if (line.find('\0') != std::string_view::npos) {
-            throw Bad{"двоичные данные"};
+            throw refused(QT_TRANSLATE_NOOP("records", "двоичные данные"));
         }
         return line;
     }
@@ -397,22 +429,23 @@ std::vector<std::string> line(Lines& lines, const char* first)
 {
     std::vector<std::string> w = words(lines.next(first));
     if (w.empty() || w[0] != first) {
-        throw Bad{std::string("ожидалась строка ") + first};
+        throw refused(QT_TRANSLATE_NOOP("records", "ожидалась строка %1"), {first});
     }
     return w;
 }
 
 RaceLog readLog(Lines& lines, uint64_t& finalDigest)
 {
-    const std::string_view head = lines.next("заголовка");
+    const std::string_view head = lines.next(QT_TRANSLATE_NOOP("records", "заголовка"));
     const std::string prefix = kFirstLine;
     if (head.substr(0, prefix.size()) != prefix) {
-        throw Bad{"это не запись гонки"};
+        throw refused(QT_TRANSLATE_NOOP("records", "это не запись гонки"));
     }
     const std::string version(head.substr(prefix.size()));
     if (version != std::to_string(kRaceLogVersion)) {
-        throw Bad{"запись другой версии игры (" + version + "), эта версия читает версию " +
-                  std::to_string(kRaceLogVersion)};
+        throw refused(QT_TRANSLATE_NOOP(
+                          "records", "запись другой версии игры (%1), эта версия читает версию %2"),
+                      {version, std::to_string(kRaceLogVersion)});
     }
     RaceLog log;
     auto w = line(lines, "seed");
@@ -422,9 +455,10 @@ RaceLog readLog(Lines& lines, uint64_t& finalDigest)
     RaceSettings& s = log.start.settings;
     w = line(lines, "board");
     expectWords(w, 3);
-    s.lastColumn =
-        static_cast<int>(number(w[1], kFirstColumn + 6, kMaxColumn, "последний столбец"));
-    s.lastRow = static_cast<int>(number(w[2], 6, kMaxRow, "последняя строка"));
+    s.lastColumn = static_cast<int>(number(w[1], kFirstColumn + 6, kMaxColumn,
+                                           QT_TRANSLATE_NOOP("records", "последний столбец")));
+    s.lastRow = static_cast<int>(
+        number(w[2], 6, kMaxRow, QT_TRANSLATE_NOOP("records", "последняя строка")));
 
     w = line(lines, "options");
     // A log of before the pace is a race at the game's own pace, with boxes.
@@ -437,9 +471,11 @@ RaceLog readLog(Lines& lines, uint64_t& finalDigest)
     s.extraMessages = flagOf(o["extra"], "extra");
     s.realTimePig = flagOf(o["realtimepig"], "realtimepig");
     s.manualPlacement = flagOf(o["placement"], "placement");
-    s.computerLevel = static_cast<ComputerLevel>(indexOf(kLevels, o["level"], "уровень"));
+    s.computerLevel = static_cast<ComputerLevel>(
+        indexOf(kLevels, o["level"], QT_TRANSLATE_NOOP("records", "уровень")));
     if (o.count("pace")) {
-        s.pace = static_cast<Pace>(indexOf(kPaces, o["pace"], "темп"));
+        s.pace =
+            static_cast<Pace>(indexOf(kPaces, o["pace"], QT_TRANSLATE_NOOP("records", "темп")));
     }
     if (o.count("notices")) {
         s.notices = flagOf(o["notices"], "notices");
@@ -453,15 +489,15 @@ RaceLog readLog(Lines& lines, uint64_t& finalDigest)
     s.names.clear();
     s.computer.clear();
     for (;;) {
-        w = words(lines.next("игроков"));
+        w = words(lines.next(QT_TRANSLATE_NOOP("records", "игроков")));
         if (w.empty() || w[0] != "player") {
             break;
         }
         if (log.start.racers.size() == kMaxPlayers) {
-            throw Bad{"больше восьми игроков"};
+            throw refused(QT_TRANSLATE_NOOP("records", "больше восьми игроков"));
         }
         if (w.size() < 2) {
-            throw Bad{"нет имени игрока"};
+            throw refused(QT_TRANSLATE_NOOP("records", "нет имени игрока"));
         }
         auto p = pairs(w, 2,
                        {"computer", "at", "velocity", "lives", "shells", "mines", "pigs", "rockets",
@@ -475,7 +511,7 @@ RaceLog readLog(Lines& lines, uint64_t& finalDigest)
         const bool onBoardOrPanel = (r.position.x >= 0 && r.position.x <= s.lastColumn &&
                                      r.position.y >= 0 && r.position.y <= s.lastRow);
         if (!onBoardOrPanel && r.position != kNowhere) {
-            throw Bad{"игрок не на поле"};
+            throw refused(QT_TRANSLATE_NOOP("records", "игрок не на поле"));
         }
         r.lives = static_cast<int16_t>(number(p["lives"], -20, 10, "lives"));
         r.shells = static_cast<int16_t>(number(p["shells"], 0, 9, "shells"));
@@ -493,10 +529,10 @@ RaceLog readLog(Lines& lines, uint64_t& finalDigest)
         log.start.racers.push_back(std::move(r));
     }
     if (log.start.racers.size() < kMinPlayers) {
-        throw Bad{"меньше двух игроков"};
+        throw refused(QT_TRANSLATE_NOOP("records", "меньше двух игроков"));
     }
     if (w.empty() || w[0] != "current") {
-        throw Bad{"ожидалась строка current"};
+        throw refused(QT_TRANSLATE_NOOP("records", "ожидалась строка %1"), {"current"});
     }
     expectWords(w, 2);
     log.start.current = static_cast<int>(number(w[1], 0, log.start.playerCount() - 1, "current"));
@@ -506,7 +542,8 @@ RaceLog readLog(Lines& lines, uint64_t& finalDigest)
     if (!log.start.placing) {
         for (const Racer& r : log.start.racers) {
             if (r.position == kNowhere) {
-                throw Bad{"игрок без места в расставленной гонке"};
+                throw refused(
+                    QT_TRANSLATE_NOOP("records", "игрок без места в расставленной гонке"));
             }
         }
     }
@@ -520,18 +557,18 @@ RaceLog readLog(Lines& lines, uint64_t& finalDigest)
     const auto count = static_cast<size_t>(number(w[1], 0, kMaxLogEvents, "events"));
     log.events.reserve(std::min<size_t>(count, 100'000));
     for (size_t i = 0; i < count; ++i) {
-        log.events.push_back(eventOf(words(lines.next("событий"))));
+        log.events.push_back(eventOf(words(lines.next(QT_TRANSLATE_NOOP("records", "событий")))));
     }
     w = line(lines, "end");
     expectWords(w, 2);
     uint64_t d = 0;
     const auto [end, ec] = std::from_chars(w[1].data(), w[1].data() + w[1].size(), d, 16);
     if (ec != std::errc{} || end != w[1].data() + w[1].size() || w[1].size() != 16) {
-        throw Bad{"неверная сумма состояния в конце"};
+        throw refused(QT_TRANSLATE_NOOP("records", "неверная сумма состояния в конце"));
     }
     finalDigest = d;
     if (!lines.atEnd()) {
-        throw Bad{"лишние строки после конца"};
+        throw refused(QT_TRANSLATE_NOOP("records", "лишние строки после конца"));
     }
     return log;
 }
@@ -645,7 +682,9 @@ RaceLogRead readRaceLogText(std::string_view text)
         out.log = readLog(lines, out.finalDigest);
     } catch (const Bad& bad) {
         out.log.reset();
-        out.problem = "строка " + std::to_string(std::max(1, lines.number())) + ": " + bad.what;
+        out.problem =
+            game::fillPlaces(QCoreApplication::translate("records", "строка %1: %2").toStdString(),
+                             {std::to_string(std::max(1, lines.number())), bad.what});
     }
     return out;
 }

@@ -2,6 +2,8 @@
 
 #include "racesetup.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -149,7 +151,8 @@ std::variant<LoadedRace, QString> raceFromSave(const files::SavedRace& saved,
     if (turn) {
         race.current = *turn;
     } else {
-        return QStringLiteral("Не удалось загрузить гонку из файла %1: в ней не осталось живых "
+        return QCoreApplication::translate(
+                   "records", "Не удалось загрузить гонку из файла %1: в ней не осталось живых "
                               "игроков.")
             .arg(path);
     }

@@ -3,6 +3,7 @@
 #include "board/boardgeometry.h"
 #include "board/boardwindow.h"
 #include "board/saveloadwindow.h"
+#include "common/language.h"
 #include "common/messagebox.h"
 #include "common/toolwindow.h"
 #include "files/number.h"
@@ -52,20 +53,20 @@ double readSize(const QString& text)
 // The start-up box's text for a settings file that was not read.
 QString settingsNotReadText(const files::SettingsLoad& loaded)
 {
-    QString text = QStringLiteral("Файл настроек %1 не прочитан: %2.\r\n\r\nИгра начинается с "
-                                  "настройками по умолчанию. ")
+    QString text = App::tr("Файл настроек %1 не прочитан: %2.\r\n\r\nИгра начинается с "
+                           "настройками по умолчанию. ")
                        .arg(kSettingsFile, *loaded.notRead);
     const QString backup = QFileInfo(files::backupName(kSettingsFile)).fileName();
     if (!loaded.plainFile) {
-        text += QStringLiteral("Настройки этого запуска сохранены не будут: игра записывает их "
-                               "только в обычный файл.");
+        text += App::tr("Настройки этого запуска сохранены не будут: игра записывает их только "
+                        "в обычный файл.");
     } else if (backup.isEmpty()) {
-        text += QStringLiteral("Настройки этого запуска сохранены не будут: прежний файл негде "
-                               "сохранить, имена от %1.bak до %1.bak9 заняты.")
+        text += App::tr("Настройки этого запуска сохранены не будут: прежний файл негде "
+                        "сохранить, имена от %1.bak до %1.bak9 заняты.")
                     .arg(kSettingsFile);
     } else {
-        text += QStringLiteral("При выходе настройки этого запуска будут записаны в новый файл "
-                               "%1, а прежний файл останется рядом под именем %2.")
+        text += App::tr("При выходе настройки этого запуска будут записаны в новый файл %1, а "
+                        "прежний файл останется рядом под именем %2.")
                     .arg(kSettingsFile, backup);
     }
     return text;
@@ -131,6 +132,18 @@ SaveLoadWindow* App::saveLoadWindow()
 
 void App::start()
 {
+    // The splash already speaks the language: only that is read of the settings now, the rest
+    // (and what is said of a file that cannot be read) when the dialog is made.
+    files::Settings read;
+    (void)files::loadSettings(kSettingsFile, read);
+    fileLanguage_ = read.language;
+    startLanguage_ =
+        languageOfThisRun_.value_or(languageOfCode(fileLanguage_).value_or(Language::Russian));
+    // Qt's own Russian waits for the splash to be on screen (installQtTranslations), unless
+    // another language was spoken before.
+    if (startLanguage_ != language()) {
+        setLanguage(startLanguage_);
+    }
     splash_ = new SplashWindow();
     connect(splash_, &SplashWindow::firstPainted, this, [this] {
         installQtTranslations();
@@ -162,24 +175,25 @@ NewRaceDialog* App::ensureDialog()
     connect(d, &NewRaceDialog::loadRequested, this, [this] { openSaveLoad(dialog_.get(), false); });
     connect(d, &NewRaceDialog::networkRequested, this, [this] { openNetRace(); });
     connect(d, &NewRaceDialog::replayRequested, this, [this] { results_->chooseReplay(nullptr); });
+    // At once in the dialog and in every window opened after it; Qt's own texts follow.
+    connect(d, &NewRaceDialog::languageChosen, this,
+            [](Language language) { setLanguage(language); });
 
     d->setCursor(Qt::WaitCursor);
     files::Settings controls = d->settings();
     const files::SettingsLoad loaded = files::loadSettings(kSettingsFile, controls);
+    controls.language = languageCode(startLanguage_);
     d->applySettings(controls);
     d->unsetCursor();
     // Owned by nobody: the splash may close while it is being read.
     if (loaded.error) {
-        const game::Box box{
-            game::Icon::Critical, loaded.error->toStdString(), game::Buttons::Ok, {}};
-        settingsError_ = openBox(nullptr, box);
+        settingsError_ = openBox(nullptr, windowBox(game::Icon::Critical, *loaded.error));
     } else if (loaded.notRead) {
         // Said now, and kept in mind for the exit: a file that was not read is never replaced
         // without keeping it beside the new one.
         settingsNotRead_ = true;
-        const game::Box box{game::Icon::Exclamation, settingsNotReadText(loaded).toStdString(),
-                            game::Buttons::Ok, game::kAppTitle};
-        settingsError_ = openBox(nullptr, box);
+        settingsError_ =
+            openBox(nullptr, windowBox(game::Icon::Exclamation, settingsNotReadText(loaded)));
     }
     return d;
 }
@@ -205,7 +219,7 @@ std::optional<game::RaceSettings> App::chosenRace()
         const double columns = readSize(chosen.columns);
         const double rows = readSize(chosen.rows);
         if (const std::optional<std::string> refusal = game::refuseSize(columns, rows, room)) {
-            openBox(d, {game::Icon::Information, *refusal, game::Buttons::Ok, {}});
+            openBox(d, windowBox(game::Icon::Information, gameText(refusal->c_str())));
             return std::nullopt;
         }
         size = {static_cast<int>(columns), static_cast<int>(rows)};
@@ -371,10 +385,9 @@ game::Task<> App::saveTo(QString path)
         co_return; // the race no longer waits for a move: nothing is written
     }
     if (QFileInfo(path).isFile()) { // a folder of that name is no file to replace: it fails below
-        const game::Box question{
-            game::Icon::Question,
-            QStringLiteral("Файл %1 уже есть. Заменить его?").arg(path).toStdString(),
-            game::Buttons::YesNo, game::kAppTitle};
+        const game::Box question =
+            windowBox(game::Icon::Question, tr("Файл %1 уже есть. Заменить его?").arg(path),
+                      game::Buttons::YesNo);
         const game::Answer a = co_await ask(saveLoad_, question);
         if (a != game::Answer::Yes || !board_ || !board_->board().canSave()) {
             co_return;
@@ -383,7 +396,7 @@ game::Task<> App::saveTo(QString path)
     const std::optional<QString> failed =
         files::saveRace(path, records::savedRace(board_->board().race()));
     if (failed) {
-        const game::Box error{game::Icon::Critical, failed->toStdString(), game::Buttons::Ok, {}};
+        const game::Box error = windowBox(game::Icon::Critical, *failed);
         co_await ask(saveLoad_, error);
         co_return;
     }
@@ -399,8 +412,7 @@ game::Task<> App::loadFrom(QString path)
     QWidget* near = saveLoad_ ? static_cast<QWidget*>(saveLoad_) : dialog_.get();
     const files::RaceLoad read = files::readRaceSave(path);
     if (!read.race) {
-        const game::Box error{
-            game::Icon::Critical, read.refusal.toStdString(), game::Buttons::Ok, {}};
+        const game::Box error = windowBox(game::Icon::Critical, read.refusal);
         co_await ask(near, error);
         co_return;
     }
@@ -409,7 +421,7 @@ game::Task<> App::loadFrom(QString path)
     std::variant<records::LoadedRace, QString> made =
         records::raceFromSave(*read.race, chosen, roomNear(near, scale), path);
     if (const QString* refusal = std::get_if<QString>(&made)) {
-        const game::Box error{game::Icon::Critical, refusal->toStdString(), game::Buttons::Ok, {}};
+        const game::Box error = windowBox(game::Icon::Critical, *refusal);
         co_await ask(near, error);
         co_return;
     }
@@ -424,8 +436,7 @@ game::Task<> App::loadFrom(QString path)
     const QPointer<BoardWindow> board = makeBoard(std::move(loaded.race), scale);
     board->showBoard();
     for (const std::string& correction : loaded.corrections) {
-        const game::Box told{game::Icon::Information, correction, game::Buttons::Ok,
-                             game::kAppTitle};
+        const game::Box told = windowBox(game::Icon::Information, gameText(correction.c_str()));
         co_await ask(board, told);
         if (!board) {
             co_return; // closed meanwhile
@@ -436,9 +447,9 @@ game::Task<> App::loadFrom(QString path)
 
 game::Task<> App::leaveRaceToLoad()
 {
-    const game::Box question{game::Icon::Question,
-                             "Прервать текущую гонку, чтобы загрузить сохраненную?",
-                             game::Buttons::YesNo, game::kAppTitle};
+    const game::Box question =
+        windowBox(game::Icon::Question, tr("Прервать текущую гонку, чтобы загрузить сохраненную?"),
+                  game::Buttons::YesNo);
     const game::Answer a = co_await ask(board_, question);
     if (a == game::Answer::Yes && board_ && !board_->board().closed()) {
         openSaveLoad(board_, false);
@@ -462,9 +473,9 @@ void App::exitSequence()
 game::Task<> App::confirmExit()
 {
     // A named box, not a braced temporary in the co_await (see game/task.h).
-    game::Box question{game::Icon::Information,
-                       "Вы уверены, что хотите выйти из игры Жмякалки 2000 Бузилки?",
-                       game::Buttons::YesNo, game::kAppTitle};
+    game::Box question = windowBox(
+        game::Icon::Information, tr("Вы уверены, что хотите выйти из игры Жмякалки 2000 Бузилки?"),
+        game::Buttons::YesNo);
     const game::Answer a = co_await ask(dialog_.get(), std::move(question));
     exiting_ = false;
     if (a == game::Answer::Yes) {
@@ -476,8 +487,12 @@ void App::saveSettingsAndQuit()
 {
     NewRaceDialog* d = ensureDialog();
     d->setCursor(Qt::WaitCursor);
+    files::Settings kept = d->settings();
+    if (kept.language == languageCode(startLanguage_)) {
+        kept.language = fileLanguage_; // --lang was for this run only
+    }
     const std::optional<QString> failed =
-        files::saveSettings(kSettingsFile, d->settings(), settingsNotRead_);
+        files::saveSettings(kSettingsFile, kept, settingsNotRead_);
     d->unsetCursor();
     // The program ends at once: no other window's closing steps run.
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -487,8 +502,8 @@ void App::saveSettingsAndQuit()
     }
     if (failed) {
         exiting_ = true;
-        const game::Box box{game::Icon::Critical, failed->toStdString(), game::Buttons::Ok, {}};
-        openBox(d, box, [this](game::Answer) { emit finished(); });
+        openBox(d, windowBox(game::Icon::Critical, *failed),
+                [this](game::Answer) { emit finished(); });
         return;
     }
     emit finished();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/language.h"
 #include "game/board.h"
 #include "game/boxes.h"
 #include "game/race.h"
@@ -35,7 +36,10 @@ class App : public QObject {
     explicit App(game::Random& random);
     ~App() override;
 
-    // Shows the splash; the rest of the start-up follows once it is on screen.
+    // The language of this run, whatever the settings file says (--lang); before start().
+    void speakThisRun(Language language) { languageOfThisRun_ = language; }
+    // Shows the splash, in the settings file's language; the rest of the start-up follows once
+    // it is on screen.
     void start();
     // The window "Сетевая гонка" comes up with the dialog, as the command line asks.
     void setNetworkOptions(const net::Options& options) { networkOptions_ = options; }
@@ -99,6 +103,11 @@ class App : public QObject {
     QString lastRaceFile_; // the name last used in the save/load window, while the program runs
     QPointer<QMessageBox> settingsError_; // has no window to go with: the program ends it
     bool settingsNotRead_ = false;        // a file was there at start-up and was not read
+    std::optional<Language> languageOfThisRun_;
+    // The file's language, and the one the program started in: a language the players have not
+    // changed in the dialog is written back as the file had it.
+    QString fileLanguage_ = QStringLiteral("ru");
+    Language startLanguage_ = Language::Russian;
     bool exiting_ = false;
     game::Boxes boxes_;           // their boxes
     QPointer<QWidget> boxParent_; // the window the box being opened belongs to

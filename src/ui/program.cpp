@@ -1,12 +1,10 @@
 #include "program.h"
 
 #include "common/fonts.h"
+#include "common/language.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QStyleFactory>
-#include <QTranslator>
 
 #include <fontconfig/fontconfig.h>
 
@@ -26,13 +24,27 @@ void configureApplication()
     QApplication::setFont(uiFont(8.25));
 }
 
+std::optional<Language> languageOfThisRun(const QStringList& arguments, QString* refused)
+{
+    std::optional<Language> language;
+    for (qsizetype i = 1; i + 1 < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1String("--lang")) {
+            language = languageOfCode(arguments[i + 1]);
+            if (!language && refused) {
+                *refused = arguments[i + 1];
+            }
+        }
+    }
+    if (language && refused) {
+        refused->clear();
+    }
+    return language;
+}
+
 void installQtTranslations()
 {
-    static QTranslator qtRussian; // for the texts of Qt's own dialogs
-    if (qtRussian.isEmpty() &&
-        qtRussian.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(&qtRussian);
+    if (language() == Language::Russian) {
+        setLanguage(Language::Russian); // Qt's own Russian, once
     }
 }
 

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "common/language.h"
+
+#include <QStringList>
+
+#include <optional>
 #include <thread>
 
 namespace ui {
@@ -14,8 +19,13 @@ std::jthread loadFontConfiguration();
 // style and font the layouts were made for.
 void configureApplication();
 
-// Qt's own texts (its file dialog, its boxes' buttons) in Russian. Needed by no window of the
-// start-up: the program installs them once its first window is on screen.
+// --lang ru|en: the language of this run, whatever the settings file says; the last one given
+// counts. A language the game does not speak is ignored, and put in `refused`.
+std::optional<Language> languageOfThisRun(const QStringList& arguments, QString* refused);
+
+// Qt's own texts (its file dialog, its boxes' buttons) in Russian, when the program speaks
+// Russian. Needed by no window of the start-up: the program installs them once its first
+// window is on screen.
 void installQtTranslations();
 
 } // namespace ui

@@ -32,7 +32,7 @@ void PrintTo(const Settings& s, std::ostream* os)
         << s.columns.toStdString() << "\" x \"" << s.rows.toStdString() << "\", full screen "
         << s.fullScreen << ", by hand " << s.manualPlacement << ", field " << s.field << ' '
         << s.largeField << s.verticalField << s.hatchedField << ", real-time pig " << s.realTimePig
-        << ", pace " << s.pace << '}';
+        << ", pace " << s.pace << ", language " << s.language.toStdString() << '}';
 }
 } // namespace files
 
@@ -68,6 +68,7 @@ Settings unusual()
     s.computer[1] = true;
     s.scale = 200;
     s.computerLevel = 0;
+    s.language = QStringLiteral("en");
     return s;
 }
 
@@ -138,6 +139,7 @@ TEST(SettingsText, OurKeysFollowTheOlderTextOnlyWhenTheyAreNotTheDefault)
         int scale;
         QByteArray ours;
         int level = 1;
+        const char* language = "ru";
     };
     const Case cases[] = {
         {"humans at 100 %", {}, 100, ""},
@@ -154,6 +156,14 @@ TEST(SettingsText, OurKeysFollowTheOlderTextOnlyWhenTheyAreNotTheDefault)
         {"beginners", {true}, 100, "computer1=1\r\nlevel=0\r\n", 0},
         {"200 %", {}, 200, "scale=200\r\n"},
         {"a scale the game does not have is written as 100 %", {}, 120, ""},
+        {"in English", {}, 100, "language=en\r\n", 1, "en"},
+        {"in English, last of ours",
+         {true},
+         150,
+         "computer1=1\r\nscale=150\r\nlanguage=en\r\n",
+         1,
+         "en"},
+        {"a language the game does not speak is written as Russian", {}, 100, "", 1, "de"},
     };
     Scratch scratch;
     for (const Case& c : cases) {
@@ -163,6 +173,7 @@ TEST(SettingsText, OurKeysFollowTheOlderTextOnlyWhenTheyAreNotTheDefault)
         s.computer = c.computer;
         s.scale = c.scale;
         s.computerLevel = c.level;
+        s.language = QString::fromLatin1(c.language);
         EXPECT_EQ(encoded(settingsText(s)), older + c.ours) << c.what;
 
         // What an older version reads from the file is what it reads from its own.
@@ -236,6 +247,7 @@ TEST(Settings, OurKeysAreRead)
         std::array<bool, 8> computer;
         int scale;
         int level = 0; // unusual()'s: a file without the key keeps what the dialog had
+        const char* language = "en"; // unusual()'s, kept the same way
     };
     const std::array<bool, 8> humans = {};
     const Case cases[] = {
@@ -261,6 +273,11 @@ TEST(Settings, OurKeysAreRead)
         {"level=3\r\n", humans, 100, 1},
         {"level=-1\r\n", humans, 100, 1},
         {"level=x\r\n", humans, 100, 0}, // the number rule reads no number as 0
+        {"language=ru\r\n", humans, 100, 0, "ru"},
+        {"language=en\r\n", humans, 100, 0, "en"},
+        {"language=EN\r\n", humans, 100, 0, "ru"}, // a language the game does not speak
+        {"language=de\r\n", humans, 100, 0, "ru"},
+        {"language=\r\n", humans, 100, 0, "en"},
     };
     Scratch scratch;
     for (const Case& c : cases) {
@@ -272,6 +289,7 @@ TEST(Settings, OurKeysAreRead)
         EXPECT_EQ(s.computer, c.computer) << c.keys;
         EXPECT_EQ(s.scale, c.scale) << c.keys;
         EXPECT_EQ(s.computerLevel, c.level) << c.keys;
+        EXPECT_EQ(s.language, QString::fromLatin1(c.language)) << c.keys;
         EXPECT_EQ(s.playerCount, 3) << c.keys;
     }
 }
@@ -362,6 +380,7 @@ TEST(Settings, RoundTrip)
     saved.hatchedField = true;
     saved.realTimePig = true;
     saved.pace = 1;
+    saved.language = QStringLiteral("en");
 
     Scratch scratch;
     const QString path = scratch.path("tolbix.cfg");

@@ -18,6 +18,7 @@ std::string headCount(int playing, int dead)
 
 TEST(Texts, EliminationPhrases)
 {
+    // Straight after the name, as the game has always said them.
     const std::array<std::string, 8> expected = {
         " канул в Лету.",          " чистяк сгинул!",
         " чман заработал!",        "-неудачник.",
@@ -25,7 +26,7 @@ TEST(Texts, EliminationPhrases)
         ", горшок ему на голову!", ", так тебе и надо!",
     };
     for (size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(kEliminationPhrases[i], expected[i]) << i;
+        EXPECT_EQ(Text::of(kEliminationPhrases[i], std::string("Мики")), "Мики" + expected[i]) << i;
     }
 }
 
@@ -184,9 +185,9 @@ TEST_F(Announce, TheWinnerIsWhoeverIsLeft)
         }
         std::string status;
         while (boxOpen()) {
-            if (topBox().text.rfind("Выиграл", 0) == 0) {
+            if (russian(topBox().text).rfind("Выиграл", 0) == 0) {
                 EXPECT_EQ(topBox().icon, Icon::Exclamation);
-                status = state().statusLine;
+                status = russian(state().statusLine);
             }
             answer();
         }
@@ -247,7 +248,7 @@ TEST_F(Announce, TheWinSound)
             key(c.key);
             int soundsWhileTheWinBoxIsOpen = -1;
             while (boxOpen()) {
-                if (topBox().text.rfind("Выиграл", 0) == 0) {
+                if (russian(topBox().text).rfind("Выиграл", 0) == 0) {
                     soundsWhileTheWinBoxIsOpen = host.winSounds;
                 }
                 answer();

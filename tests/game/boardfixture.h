@@ -8,6 +8,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,26 @@ inline game::RaceSettings smallRace(int players = 2)
     }
     s.phrases = false;
     return s;
+}
+
+// A box as the tests write it: its texts as they read in Russian.
+struct SaidBox {
+    game::Icon icon = game::Icon::None;
+    std::string text;
+    game::Buttons buttons = game::Buttons::Ok;
+    std::string title;
+    bool closesByItself = false;
+    std::optional<int> player = std::nullopt;
+    friend bool operator==(const SaidBox&, const SaidBox&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const SaidBox& b)
+    {
+        return out << "box \"" << b.text << "\" titled \"" << b.title << "\"";
+    }
+};
+inline SaidBox said(const game::Box& b)
+{
+    return {b.icon,  game::russian(b.text), b.buttons, game::russian(b.title), b.closesByItself,
+            b.player};
 }
 
 class BoardTest : public ::testing::Test {
@@ -78,17 +100,14 @@ class BoardTest : public ::testing::Test {
         std::vector<std::string> texts;
         for (int guard = 0; !host.open.empty() && guard < 100; ++guard) {
             const game::Box b = host.open.back().box;
-            texts.push_back(b.text);
+            texts.push_back(game::russian(b.text));
             answer(b.buttons == game::Buttons::YesNo ? yesNo : game::Answer::Ok);
         }
         return texts;
     }
 
     // Ends the pause between turns.
-    void endPause()
-    {
-        ASSERT_TRUE(tick(game::Timer::TurnPause)) << "no pause is running";
-    }
+    void endPause() { ASSERT_TRUE(tick(game::Timer::TurnPause)) << "no pause is running"; }
 
     // Closes the open boxes that close by themselves, top first, as the window does after
     // kSelfClosingBoxMs; stops at the first one that waits for an answer. Returns how many.
@@ -106,7 +125,7 @@ class BoardTest : public ::testing::Test {
     {
         std::vector<std::string> t;
         for (const game::Box& b : host.shown) {
-            t.push_back(b.text);
+            t.push_back(game::russian(b.text));
         }
         return t;
     }

@@ -67,7 +67,8 @@ TEST_F(Commands, ClearTracesRedrawsTheLivingEvenWhenTheCopyFails)
         }
         const size_t boxes = host.shown.size();
 
-        board->handle(game::CommandGiven{game::Command::ClearTraces}); // during the pause: the menus take no notice of the lock
+        board->handle(game::CommandGiven{
+            game::Command::ClearTraces}); // during the pause: the menus take no notice of the lock
 
         EXPECT_EQ(host.copies, 1);
         EXPECT_EQ(host.shown.size(), boxes) << "a failure is not worth a word";
@@ -118,9 +119,10 @@ TEST_F(Commands, CopyTheBoard)
     board->handle(game::CommandGiven{game::Command::CopyBoard});
     EXPECT_EQ(host.copies, 2);
     ASSERT_TRUE(boxOpen());
-    EXPECT_EQ(topBox(),
-              (Box{Icon::Critical, "Ошибка при копировании поля в буффер обмена!\r\n\r\nнет буфера",
-                   Buttons::Ok, ""}));
+    EXPECT_EQ(
+        said(topBox()),
+        (SaidBox{Icon::Critical, "Ошибка при копировании поля в буффер обмена!\r\n\r\nнет буфера",
+                 Buttons::Ok, ""}));
     answer();
     EXPECT_TRUE(race() == before.race);
     EXPECT_TRUE(state() == before.state) << "the board stays as it was";
@@ -167,7 +169,8 @@ TEST_F(Commands, CloseAsksFirst)
             board->handle(game::CommandGiven{game::Command::CloseRace});
 
             ASSERT_TRUE(boxOpen());
-            EXPECT_EQ(topBox(), (Box{Icon::Question, "Выйти из Гонки?", Buttons::YesNo, ""}));
+            EXPECT_EQ(said(topBox()),
+                      (SaidBox{Icon::Question, "Выйти из Гонки?", Buttons::YesNo, ""}));
             answer(a);
             EXPECT_FALSE(boxOpen());
             if (a == Answer::Yes) {
@@ -293,7 +296,7 @@ TEST_F(Commands, ABoardClosedUnderABoxTakesNothingMore)
             answer();
         }
         ASSERT_TRUE(boxOpen());
-        ASSERT_NE(topBox().text.find(c.whileOpen), std::string::npos) << topBox().text;
+        ASSERT_NE(russian(topBox().text).find(c.whileOpen), std::string::npos) << topBox().text;
 
         board->handle(game::CommandGiven{game::Command::Leave});
         EXPECT_EQ(host.closes, 1);

@@ -55,7 +55,8 @@ TEST_F(Moves, EdgesAndVelocity)
             EXPECT_EQ(p.position, c.from);
             EXPECT_EQ(p.velocity, c.velocity);
             ASSERT_TRUE(boxOpen());
-            EXPECT_EQ(topBox(), (Box{Icon::Information, crashText("Аня"), Buttons::Ok, ""}));
+            EXPECT_EQ(said(topBox()),
+                      (SaidBox{Icon::Information, crashText("Аня"), Buttons::Ok, ""}));
             EXPECT_EQ(state().statusLine, "Аня сгинул самостоятельно!");
             // nothing after the keyboard's white disc but the trail: no ring, no marker
             const std::vector<Mark>& marks = state().drawing.marks();
@@ -157,12 +158,12 @@ TEST_F(Moves, OneMineHitsEveryLivingPlayerInItsArea)
     key('6'); // to (14, 10), next to the mine
 
     ASSERT_TRUE(boxOpen());
-    EXPECT_EQ(topBox(), (Box{Icon::Exclamation, hitText("Аня"), Buttons::Ok, ""}));
+    EXPECT_EQ(said(topBox()), (SaidBox{Icon::Exclamation, hitText("Аня"), Buttons::Ok, ""}));
     EXPECT_EQ(state().statusLine, "Оглушительный взрыв! Игрок подбит!");
     EXPECT_EQ(race().racers[0].lives, 10) << "the wound comes when the message is read";
     answer();
     ASSERT_TRUE(boxOpen());
-    EXPECT_EQ(topBox(), (Box{Icon::Exclamation, hitText("Боря"), Buttons::Ok, ""}));
+    EXPECT_EQ(said(topBox()), (SaidBox{Icon::Exclamation, hitText("Боря"), Buttons::Ok, ""}));
     answer();
     EXPECT_FALSE(boxOpen());
 
@@ -346,7 +347,7 @@ TEST_F(Moves, ADeadlyMineMarksTheVictim)
 
     key('6');
     answerUntil(kFatalText);
-    EXPECT_EQ(topBox(), (Box{Icon::Information, kFatalText, Buttons::Ok, ""}));
+    EXPECT_EQ(said(topBox()), (SaidBox{Icon::Information, kFatalText, Buttons::Ok, ""}));
     EXPECT_EQ(state().statusLine, "Игрок подорвался на мине!");
     EXPECT_TRUE(race().racers[1].alive) << "he dies when the message is read";
     answer();
@@ -429,7 +430,7 @@ TEST_F(Moves, RammingOneOfThree)
         key('6');
 
         ASSERT_TRUE(boxOpen());
-        EXPECT_EQ(topBox(), (Box{Icon::Exclamation, killText("Боря"), Buttons::Ok, ""}));
+        EXPECT_EQ(said(topBox()), (SaidBox{Icon::Exclamation, killText("Боря"), Buttons::Ok, ""}));
         EXPECT_EQ(state().statusLine, "Боря был заб{ы/и}т...");
         answer();
         if (phrases) {

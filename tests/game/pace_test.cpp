@@ -82,7 +82,7 @@ class PaceTest : public WeaponTest {
     {
         std::vector<std::string> out;
         for (const Notice& n : state().notices) {
-            out.push_back(n.text);
+            out.push_back(russian(n.text));
         }
         return out;
     }
@@ -388,7 +388,7 @@ TEST_F(PaceTest, AnnouncementsBecomeNoticesQuestionsAndRefusalsStayBoxes)
             s.notices = notices;
             c.play(*this, s);
             if (c.kind == Status) {
-                EXPECT_TRUE(c.text(state().statusLine)) << state().statusLine;
+                EXPECT_TRUE(c.text(russian(state().statusLine))) << state().statusLine;
             }
             const std::vector<std::string> noticed = noticeTexts();
             answerAll();
@@ -413,23 +413,25 @@ TEST_F(PaceTest, WithNoticesTheRaceGoesOnWithoutAnOk)
     s.phrases = true;
     startWith(s, {{0, {10, 10}}, {1, {11, 10}}, {2, {24, 4}}});
     ASSERT_EQ(state().notices.size(), 1u) << "the taunt about the first to move";
-    EXPECT_TRUE(anyTaunt(state().notices[0].text, "Аня"));
+    EXPECT_TRUE(anyTaunt(russian(state().notices[0].text), "Аня"));
     key('6'); // Аня rams Боря
     EXPECT_FALSE(boxOpen());
     EXPECT_TRUE(host.isRunning(Timer::TurnPause));
     ASSERT_EQ(state().notices.size(), 3u);
-    EXPECT_EQ(state().notices[1], (Notice{1, killText("Боря")}));
+    EXPECT_EQ(state().notices[1].round, 1);
+    EXPECT_EQ(state().notices[1].text, killText("Боря"));
     EXPECT_TRUE(isPhraseFor(state().notices[2].text, "Боря"));
-    EXPECT_EQ(state().statusLine, state().notices[2].text);
+    EXPECT_EQ(russian(state().statusLine), russian(state().notices[2].text));
     EXPECT_EQ(view().roster.size(), 2u);
 
     endPause(); // Вера's turn
     EXPECT_EQ(state().round, 1);
-    EXPECT_TRUE(anyTaunt(state().notices.back().text, "Вера"));
+    EXPECT_TRUE(anyTaunt(russian(state().notices.back().text), "Вера"));
     arm(Weapon::Bazooka);
     key('4'); // towards the left edge, hitting nobody
     fly(shellStepMs(Pace::Quick));
-    EXPECT_EQ(state().notices.back(), (Notice{1, "Промах! Игрок продолжает ход..."}));
+    EXPECT_EQ(state().notices.back().round, 1);
+    EXPECT_EQ(state().notices.back().text, "Промах! Игрок продолжает ход...");
     key('5');
     endPause(); // Аня again: the second round
     EXPECT_EQ(race().current, 0);

@@ -39,11 +39,12 @@ TEST_F(Placement, TheStart)
 
     EXPECT_EQ(state().phase, BoardPhase::Placing);
     ASSERT_TRUE(boxOpen());
-    EXPECT_EQ(topBox(), (Box{Icon::Information,
-                             "Сейчас вам потребуется расставить 3 игроков. Используйте для этого "
-                             "правую часть клавиатуры (стрелки - движение, Enter-готово). "
-                             "Убедитесь, что NumLock включен.",
-                             Buttons::Ok, ""}));
+    EXPECT_EQ(said(topBox()),
+              (SaidBox{Icon::Information,
+                       "Сейчас вам потребуется расставить 3 игроков. Используйте для этого "
+                       "правую часть клавиатуры (стрелки - движение, Enter-готово). "
+                       "Убедитесь, что NumLock включен.",
+                       Buttons::Ok, ""}));
     EXPECT_FALSE(state().turnLineVisible);
     EXPECT_FALSE(state().placementMarkerShown);
     EXPECT_EQ(race().keyboard, Keyboard::Locked);
@@ -51,9 +52,9 @@ TEST_F(Placement, TheStart)
     answer();
 
     ASSERT_TRUE(boxOpen());
-    EXPECT_EQ(topBox(),
-              (Box{Icon::Information, "Сейчас вам потребуется выбрать позицию игрока: Аня",
-                   Buttons::Ok, ""}));
+    EXPECT_EQ(said(topBox()),
+              (SaidBox{Icon::Information, "Сейчас вам потребуется выбрать позицию игрока: Аня",
+                       Buttons::Ok, ""}));
     EXPECT_TRUE(state().placementMarkerShown) << "shown before the second box";
     EXPECT_EQ(race().keyboard, Keyboard::Free);
     EXPECT_EQ(view().caption, "Бузилки");
@@ -112,8 +113,8 @@ TEST_F(Placement, TheDiscStaysWithinTheLimits)
 
         if (c.refused) {
             ASSERT_TRUE(boxOpen());
-            EXPECT_EQ(topBox(),
-                      (Box{Icon::Exclamation, kOutside, Buttons::Ok, "", false, race().current}));
+            EXPECT_EQ(said(topBox()), (SaidBox{Icon::Exclamation, kOutside, Buttons::Ok, "", false,
+                                               race().current}));
             answer();
         }
         EXPECT_EQ(host.shown.size(), c.refused ? 1u : 0u);
@@ -133,10 +134,10 @@ TEST_F(Placement, EachPlayerFixesHisNodeInTurn)
     EXPECT_EQ(race().racers[0].position, (Point{7, 0}));
     EXPECT_EQ(race().current, 1);
     ASSERT_TRUE(boxOpen());
-    EXPECT_EQ(topBox(), (Box{Icon::Information,
-                             "Позиция игрока Аня определена.\r\n\r\n"
-                             "Сейчас надо будет выбрать позицию игрока: Боря",
-                             Buttons::Ok, ""}));
+    EXPECT_EQ(said(topBox()), (SaidBox{Icon::Information,
+                                       "Позиция игрока Аня определена.\r\n\r\n"
+                                       "Сейчас надо будет выбрать позицию игрока: Боря",
+                                       Buttons::Ok, ""}));
     answer();
     // The two product words: the first player is asked under one, the others under another.
     EXPECT_EQ(view().caption, "Krelvox Вжухалки 2000 - расположение игрока: Боря");
@@ -150,8 +151,8 @@ TEST_F(Placement, EachPlayerFixesHisNodeInTurn)
     // The next player on the same node is refused and goes on choosing.
     key(kEnter);
     ASSERT_TRUE(boxOpen());
-    EXPECT_EQ(topBox(), (Box{Icon::None, "Это место уже занято игроком : Аня", Buttons::Ok, "",
-                             false, race().current}));
+    EXPECT_EQ(said(topBox()), (SaidBox{Icon::None, "Это место уже занято игроком : Аня",
+                                       Buttons::Ok, "", false, race().current}));
     answer();
     EXPECT_EQ(race().current, 1);
     EXPECT_EQ(race().racers[1].position, kNowhere);
@@ -187,7 +188,7 @@ TEST_F(Placement, TheLastPlayerStartsTheRace)
     key(kEnter);
 
     ASSERT_TRUE(boxOpen());
-    EXPECT_EQ(topBox(), (Box{Icon::None, "Игроки расставлены.", Buttons::Ok, ""}));
+    EXPECT_EQ(said(topBox()), (SaidBox{Icon::None, "Игроки расставлены.", Buttons::Ok, ""}));
     answer();
     EXPECT_EQ(host.shown.size(), 1u) << "the race begins without the placement boxes";
     EXPECT_FALSE(boxOpen());

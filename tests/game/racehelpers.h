@@ -50,8 +50,14 @@ inline std::string crashText(const std::string& name)
 // The phrase box's text is the name and one of the eight phrases.
 inline bool isPhraseFor(const std::string& text, const std::string& name)
 {
-    return std::any_of(game::kEliminationPhrases.begin(), game::kEliminationPhrases.end(),
-                       [&](const char* phrase) { return text == name + phrase; });
+    return std::any_of(
+        game::kEliminationPhrases.begin(), game::kEliminationPhrases.end(),
+        [&](const char* phrase) { return text == game::fillPlaces(phrase, {name}); });
+}
+
+inline bool isPhraseFor(const game::Text& text, const std::string& name)
+{
+    return isPhraseFor(game::russian(text), name);
 }
 
 class RaceTest : public BoardTest {
@@ -101,7 +107,7 @@ class RaceTest : public BoardTest {
     {
         for (int guard = 0; guard < 50; ++guard) {
             ASSERT_TRUE(boxOpen()) << "no box starting with \"" << prefix << "\" came";
-            if (topBox().text.rfind(prefix, 0) == 0) {
+            if (game::russian(topBox().text).rfind(prefix, 0) == 0) {
                 return;
             }
             answer();

@@ -144,7 +144,7 @@ TEST(Replay, KeepsWhatTheClipboardAnsweredAndTheBoxesOfTheRace)
     EXPECT_FALSE(replay.refused());
     ASSERT_EQ(replay.boxes().size(), 1u);
     EXPECT_EQ(replay.boxes()[0].event, 1u);
-    EXPECT_EQ(replay.boxes()[0].box.text.rfind("Ошибка при копировании поля", 0), 0u);
+    EXPECT_EQ(russian(replay.boxes()[0].box.text).rfind("Ошибка при копировании поля", 0), 0u);
     EXPECT_EQ(replay.board().state(), board.state());
 }
 

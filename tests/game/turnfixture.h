@@ -40,7 +40,7 @@ inline std::vector<game::Mark> markersOnly(const std::vector<std::pair<int, game
     return marks;
 }
 
-inline bool isTauntFor(const std::string& line, const std::string& name)
+inline bool isTauntFor(const game::Text& line, const std::string& name)
 {
     for (int roll = 1; roll <= 8; ++roll) {
         if (line == game::taunt(roll, name)) {
@@ -107,7 +107,7 @@ class TurnTest : public BoardTest {
             if (host.open.empty()) {
                 return false;
             }
-            if (topBox().text.find(part) != std::string::npos) {
+            if (game::russian(topBox().text).find(part) != std::string::npos) {
                 return true;
             }
             answer(topBox().buttons == game::Buttons::YesNo ? game::Answer::No : game::Answer::Ok);

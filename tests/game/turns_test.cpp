@@ -416,8 +416,8 @@ TEST_F(Turns, ARefusedDirectionKeepsTheWeaponAndAimsAgain)
 
         ASSERT_TRUE(boxOpen());
         // The player to move's own box: over the network it is asked on his machine.
-        EXPECT_EQ(topBox(),
-                  (Box{Icon::Information, c.text, Buttons::Ok, "", false, race().current}));
+        EXPECT_EQ(said(topBox()),
+                  (SaidBox{Icon::Information, c.text, Buttons::Ok, "", false, race().current}));
         EXPECT_EQ(race().keyboard, c.lockInBox);
         EXPECT_FALSE(state().moveFrame.has_value()) << "the frame is hidden while he reads";
         EXPECT_FALSE(host.isRunning(Timer::Blink));
@@ -451,13 +451,13 @@ TEST_F(Turns, CancellingAnArmedWeapon)
             SCOPED_TRACE(testing::Message() << "weapon " << static_cast<int>(c.armed)
                                             << (a == Answer::Yes ? " Yes" : " No"));
             midRace(c.armed);
-            const std::string statusBefore = state().statusLine;
+            const Text statusBefore = state().statusLine;
 
             key(kEsc);
 
             ASSERT_TRUE(boxOpen());
-            EXPECT_EQ(topBox(), (Box{Icon::Information, c.question, Buttons::YesNo, "", false,
-                                     race().current}));
+            EXPECT_EQ(said(topBox()), (SaidBox{Icon::Information, c.question, Buttons::YesNo, "",
+                                               false, race().current}));
             answer(a);
 
             EXPECT_FALSE(boxOpen());
@@ -490,7 +490,7 @@ TEST_F(Turns, EscWithNothingArmedAsksWhetherToAbortTheRace)
         midRace();
         key(kEsc);
         ASSERT_TRUE(boxOpen());
-        EXPECT_EQ(topBox(), (Box{Icon::Information, kAbortQuestion, Buttons::YesNo, ""}));
+        EXPECT_EQ(said(topBox()), (SaidBox{Icon::Information, kAbortQuestion, Buttons::YesNo, ""}));
         answer(a);
         EXPECT_EQ(race().keyboard, Keyboard::Free);
         if (a == Answer::Yes) {
@@ -549,7 +549,7 @@ TEST_F(Turns, AMoveKeyWithEverybodyDeadEndsTheRace)
     ASSERT_TRUE(state().drawing.marks().empty());
     key('6');
     ASSERT_TRUE(boxOpen());
-    EXPECT_EQ(topBox(), (Box{Icon::None, "Все игроки сдохли!", Buttons::Ok, ""}));
+    EXPECT_EQ(said(topBox()), (SaidBox{Icon::None, "Все игроки сдохли!", Buttons::Ok, ""}));
     EXPECT_FALSE(board->closed());
     answer();
     EXPECT_TRUE(board->closed());
@@ -575,7 +575,7 @@ TEST_F(Turns, ThePauseStartsTheNextPlayersTurn)
             r.racers[1].lives = 7;
         },
         3);
-    const std::string statusBefore = state().statusLine;
+    const Text statusBefore = state().statusLine;
     key('6');
 
     // The pause
@@ -702,7 +702,8 @@ TEST_F(Turns, TheWatchdogFreesAKeyboardLockedForAMinute)
 
     tick(Timer::Watchdog);
     ASSERT_EQ(host.shown.size(), 1u);
-    EXPECT_EQ(topBox(), (Box{Icon::Information, kWatchdogText, Buttons::Ok, "Системная защита"}));
+    EXPECT_EQ(said(topBox()),
+              (SaidBox{Icon::Information, kWatchdogText, Buttons::Ok, "Системная защита"}));
     EXPECT_EQ(race().keyboard, Keyboard::Free) << "freed before the box is shown";
     EXPECT_FALSE(host.isRunning(Timer::Watchdog));
     EXPECT_FALSE(state().timerRunning(Timer::Watchdog));

@@ -18,7 +18,7 @@ class View : public TurnTest {
     {
         std::vector<Seen> seen;
         for (int guard = 0; guard < 20 && boxOpen(); ++guard) {
-            seen.push_back({topBox().text, view()});
+            seen.push_back({russian(topBox().text), view()});
             answer(topBox().buttons == Buttons::YesNo ? Answer::No : Answer::Ok);
         }
         seen.push_back({"", view()});
@@ -162,7 +162,12 @@ TEST_F(View, BeforeTheBoardIsPrepared)
     board = std::make_unique<Board>(newRace(smallRace(3)), host, 1);
     EXPECT_EQ(state().phase, BoardPhase::Preparing);
     EXPECT_EQ(state().statusLine, "Инициализация...");
-    EXPECT_EQ(view(), (BoardView{"Бузилки", "Игрок", "10", {}, false}));
+    const BoardView v = view();
+    EXPECT_EQ(v.caption, "Бузилки");
+    EXPECT_EQ(v.panelName, "Игрок");
+    EXPECT_EQ(v.panelLives, "10");
+    EXPECT_TRUE(v.roster.empty());
+    EXPECT_FALSE(v.previewEnabled);
 }
 
 TEST_F(View, DuringARace)
@@ -200,18 +205,18 @@ TEST_F(View, ThePlacementCaptionsCarryTwoProductNames)
         "Krelvox Вжухалки 2000 - расположение игрока: Вера",
     };
     std::vector<std::string> captions;
-    captions.push_back(view().caption);
+    captions.push_back(russian(view().caption));
     answer();
-    captions.push_back(view().caption);
+    captions.push_back(russian(view().caption));
     answer();
-    captions.push_back(view().caption);
+    captions.push_back(russian(view().caption));
     for (int player = 0; player < 2; ++player) {
         key('3');
         key(kEnter);
-        EXPECT_EQ(topBox().text.rfind("Позиция игрока ", 0), 0u) << topBox().text;
-        captions.push_back(view().caption);
+        EXPECT_EQ(russian(topBox().text).rfind("Позиция игрока ", 0), 0u) << topBox().text;
+        captions.push_back(russian(view().caption));
         answer();
-        captions.push_back(view().caption);
+        captions.push_back(russian(view().caption));
     }
     EXPECT_EQ(captions, expected);
     EXPECT_EQ(view().panelName, "Аня");

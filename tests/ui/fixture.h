@@ -3,6 +3,7 @@
 #include "boxes.h"
 #include "game/palette.h"
 #include "game/race.h"
+#include "language.h"
 #include "ui/app.h"
 #include "ui/board/boardwindow.h"
 #include "ui/setup/newracedialog.h"
@@ -159,12 +160,19 @@ class ProgramTest : public ::testing::Test {
         flushDeletes();
         EXPECT_EQ(boxes_.deepestLoop(), 0) << "the program ran an event loop of its own";
         QDir::setCurrent(previous_);
+        if (ui::language() != ui::Language::Russian) {
+            ui::setLanguage(ui::Language::Russian); // the next test starts as the program does
+        }
     }
 
-    // Starts the program; the splash is closed at once unless asked to stay.
+    // Starts the program in the tests' language; the splash is closed at once unless asked to
+    // stay.
     ui::App& start(bool closeSplash = true)
     {
         program_ = std::make_unique<ui::App>(random_);
+        if (testLanguage() != ui::Language::Russian) {
+            program_->speakThisRun(testLanguage());
+        }
         program_->start();
         if (closeSplash) {
             program_->splash()->finish();
@@ -224,14 +232,14 @@ class ProgramTest : public ::testing::Test {
         }
         const char* counts[] = {"2 игрока",  "3 игрока",  "4 игрока", "5 игроков",
                                 "6 игроков", "7 игроков", "8 игроков"};
-        check(QString::fromUtf8(counts[c.names.size() - 2]), true);
+        check(shown(counts[c.names.size() - 2]), true);
         for (int i = 0; i < c.names.size(); ++i) {
-            type(QStringLiteral("Имя игрока %1").arg(i + 1), c.names[i]);
+            type(shown("Имя игрока %1").arg(i + 1), c.names[i]);
         }
-        type(QStringLiteral("Количество столбцов:"), c.columns);
-        type(QStringLiteral("Количество строк:"), c.rows);
-        check(QStringLiteral("Включить прикольные выражения"), c.phrases);
-        ASSERT_TRUE(click(&dialog(), QStringLiteral("Новая гонка!")));
+        type(shown("Количество столбцов:"), c.columns);
+        type(shown("Количество строк:"), c.rows);
+        check(shown("Включить прикольные выражения"), c.phrases);
+        ASSERT_TRUE(click(&dialog(), shown("Новая гонка!")));
         ASSERT_NE(board(), nullptr);
         ASSERT_TRUE(board()->isVisible());
     }

@@ -438,7 +438,7 @@ TEST_F(StatusLinesTest, RedOnLightCyanAndRedOnWhite)
         QString text;
         QColor background;
     } lines[] = {
-        {QString::fromStdString(state().statusLine), QColor(192, 255, 255)},
+        {QString::fromStdString(game::russian(state().statusLine)), QColor(192, 255, 255)},
         {QStringLiteral("Ходит игрок : Вася"), QColor(255, 255, 255)},
     };
     for (const auto& l : lines) {

@@ -4,6 +4,7 @@
 #include "fixture.h"
 
 #include "ui/board/boardcanvas.h"
+#include "ui/common/language.h"
 #include "ui/common/messagebox.h"
 
 #include <QComboBox>
@@ -110,7 +111,7 @@ TEST_F(OldScreenTest, FullScreenTakesTheWholeRoomAndTheBoardFitsTheWindow)
         canvas->boardGeometry().centre({race().settings.lastColumn, race().settings.lastRow});
     EXPECT_TRUE(QRectF(canvas->rect()).contains(lastNode)) << lastNode.x() << "," << lastNode.y();
     EXPECT_LE(canvas->mapTo(board(), canvas->rect().bottomRight()).x(), board()->width());
-    auto* status = findByText<QLabel>(board(), ui::displayText(state().statusLine));
+    auto* status = findByText<QLabel>(board(), ui::displayText(ui::shownText(state().statusLine)));
     ASSERT_NE(status, nullptr);
     EXPECT_GT(status->geometry().top(), lastNode.y() + canvas->boardGeometry().twips(40));
 }

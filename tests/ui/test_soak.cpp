@@ -15,16 +15,17 @@
 //   BUZILKI_SOAK_EVENTS=K   events per seed
 //   BUZILKI_SOAK_SECONDS=T  play further seeds until T seconds have passed (long runs)
 #include "fixture.h"
+#include "ui/common/language.h"
 
 #include "game/digest.h"
 #include "game/replay.h"
 #include "game/view.h"
 #include "records/racelogtext.h"
+#include "records/racesave.h"
 #include "ui/board/boardcanvas.h"
 #include "ui/board/boardgeometry.h"
 #include "ui/board/saveloadwindow.h"
 #include "ui/board/weaponwindow.h"
-#include "records/racesave.h"
 #include "ui/setup/aboutbox.h"
 #include "ui/setup/fielddialog.h"
 #include "ui/setup/helpwindow.h"
@@ -637,7 +638,7 @@ class SoakTest : public ProgramTest {
         // The window shows the rules' state.
         const game::BoardView v = game::boardView(r, s);
         if (racing) {
-            if (window.windowTitle() != QString::fromStdString(v.caption)) {
+            if (window.windowTitle() != ui::shownText(v.caption)) {
                 breakRule("the caption is not the rules' caption");
             }
             // Under a box the roster may lag (a crash is listed at the end of the move); once

@@ -4,9 +4,13 @@
 // so the tests say the same at scale factor 1 and 2 and on every screen they run on.
 #include "fixture.h"
 
+#include "net/options.h"
 #include "ui/board/saveloadwindow.h"
 #include "ui/board/weaponwindow.h"
 #include "ui/common/wrapbutton.h"
+#include "ui/net/hostsession.h"
+#include "ui/net/netrace.h"
+#include "ui/net/netracewindow.h"
 #include "ui/replay/replaywindow.h"
 #include "ui/results/resultsflow.h"
 #include "ui/results/resultswindow.h"
@@ -399,6 +403,39 @@ class TextFitsTest : public ProgramTest {
         EXPECT_TRUE(check.problems().isEmpty())
             << "at a device pixel ratio of " << window->devicePixelRatioF() << ":\n"
             << check.problems().join(QLatin1Char('\n')).toStdString();
+        // In English, no Russian but the players' names.
+        if (ui::language() != ui::Language::Russian) {
+            const QStringList russian = russianIn(window, playersNames());
+            EXPECT_TRUE(russian.isEmpty())
+                << window->windowTitle().toStdString() << " has no English for:\n"
+                << russian.join(QLatin1Char('\n')).toStdString();
+        }
+    }
+
+    // The names in the dialog's boxes and those of the race on the board.
+    QStringList playersNames()
+    {
+        QStringList names;
+        if (program_ && program_->dialog()) {
+            for (int i = 0; i < 8; ++i) {
+                if (auto* edit =
+                        findByText<QLineEdit>(&dialog(), shown("Имя игрока %1").arg(i + 1))) {
+                    names << edit->text();
+                }
+            }
+        }
+        if (board()) {
+            for (const game::Racer& r : race().racers) {
+                names << QString::fromStdString(r.name);
+            }
+        }
+        // What a player whose name box is left empty is called, as the help tells it.
+        names << QStringLiteral("\"Игрок\"");
+        // The longest first, so that a name inside another goes with it.
+        std::sort(names.begin(), names.end(),
+                  [](const QString& a, const QString& b) { return a.size() > b.size(); });
+        names.removeAll(QString());
+        return names;
     }
 
     QPushButton* button(QWidget* window, const QString& text)
@@ -423,51 +460,48 @@ TEST_F(TextFitsTest, TheSplashTheDialogAndItsWindows)
     ASSERT_TRUE(dialog().isVisible());
     expectTextsFit(&dialog(), 40);
 
-    button(&dialog(), QStringLiteral("Дополнительно"))->click();
+    button(&dialog(), shown("Дополнительно"))->click();
     expectTextsFit(program_->fieldDialog(), 10);
     closeWindow(program_->fieldDialog());
-    findByText<QCheckBox>(&dialog(), QStringLiteral("Включить магнитное поле"))->setChecked(true);
-    button(&dialog(), QStringLiteral("Дополнительно"))->click();
+    findByText<QCheckBox>(&dialog(), shown("Включить магнитное поле"))->setChecked(true);
+    button(&dialog(), shown("Дополнительно"))->click();
     expectTextsFit(program_->fieldDialog(), 10);
     closeWindow(program_->fieldDialog());
 
-    button(&dialog(), QStringLiteral("?  Помощь"))->click();
+    button(&dialog(), shown("?  Помощь"))->click();
     expectTextsFit(program_->helpWindow(), 2);
-    button(program_->helpWindow(), QStringLiteral("О программе"))->click();
+    button(program_->helpWindow(), shown("О программе"))->click();
     expectTextsFit(program_->aboutBox(), 8);
     closeWindow(program_->aboutBox());
     closeWindow(program_->helpWindow());
 
-    button(&dialog(), QStringLiteral("Загрузить гонку..."))->click();
+    button(&dialog(), shown("Загрузить гонку..."))->click();
     expectTextsFit(program_->saveLoadWindow(), 4);
     closeWindow(program_->saveLoadWindow());
 
     // A box of the dialog: a size it refuses.
-    findByText<QLineEdit>(&dialog(), QStringLiteral("Количество столбцов:"))
-        ->setText(QStringLiteral("5"));
+    findByText<QLineEdit>(&dialog(), shown("Количество столбцов:"))->setText(QStringLiteral("5"));
     bool checked = false;
     boxes_.whileOpen([&] {
         expectTextsFit(QApplication::activeModalWidget(), 2);
         checked = true;
     });
-    button(&dialog(), QStringLiteral("Новая гонка!"))->click();
+    button(&dialog(), shown("Новая гонка!"))->click();
     ASSERT_TRUE(waitUntil([&] { return checked; }));
 }
 
 TEST_F(TextFitsTest, TheBoardWindowItsPanelAndItsWindows)
 {
     start();
-    findByText<QRadioButton>(&dialog(), QStringLiteral("8 игроков"))->setChecked(true);
-    findByText<QLineEdit>(&dialog(), QStringLiteral("Количество столбцов:"))
-        ->setText(QStringLiteral("12"));
-    findByText<QLineEdit>(&dialog(), QStringLiteral("Количество строк:"))
-        ->setText(QStringLiteral("10"));
-    button(&dialog(), QStringLiteral("Новая гонка!"))->click();
+    findByText<QRadioButton>(&dialog(), shown("8 игроков"))->setChecked(true);
+    findByText<QLineEdit>(&dialog(), shown("Количество столбцов:"))->setText(QStringLiteral("12"));
+    findByText<QLineEdit>(&dialog(), shown("Количество строк:"))->setText(QStringLiteral("10"));
+    button(&dialog(), shown("Новая гонка!"))->click();
     ASSERT_NE(board(), nullptr);
     expectTextsFit(board(), 10);
 
     // The weapon window when weapons cannot be had yet, and when they can.
-    button(board(), QStringLiteral("Оружие игрока CTRL+W"))->click();
+    button(board(), shown("Оружие игрока CTRL+W"))->click();
     ASSERT_TRUE(waitUntil([&] {
         return board()->weaponWindow() &&
                !board()->weaponWindow()->findChildren<QLabel*>().isEmpty();
@@ -481,10 +515,10 @@ TEST_F(TextFitsTest, TheBoardWindowItsPanelAndItsWindows)
         board()->fireTimer(game::Timer::TurnPause);
     }
     expectTextsFit(board(), 10);
-    button(board(), QStringLiteral("Оружие игрока CTRL+W"))->click();
+    button(board(), shown("Оружие игрока CTRL+W"))->click();
     QTest::qWait(600);
     expectTextsFit(board()->weaponWindow(), 14);
-    button(board()->weaponWindow(), QStringLiteral("Заложить мину"))->click();
+    button(board()->weaponWindow(), shown("Заложить мину"))->click();
     expectTextsFit(board(), 10); // "Игрок закладывает мину! Берегись!"
 
     // A question of the board: Esc takes the mine back, once the players say so.
@@ -499,7 +533,7 @@ TEST_F(TextFitsTest, TheBoardWindowItsPanelAndItsWindows)
 
     // The save window.
     for (QAction* a : board()->findChildren<QAction*>()) {
-        if (a->text() == QStringLiteral("Сохранить гонку...")) {
+        if (a->text() == shown("Сохранить гонку...")) {
             a->trigger();
         }
     }
@@ -512,11 +546,11 @@ TEST_F(TextFitsTest, TheBoardWindowItsPanelAndItsWindows)
 TEST_F(TextFitsTest, TheBoardWindowWithTheRacesMessages)
 {
     start();
-    findByText<QRadioButton>(&dialog(), QStringLiteral("8 игроков"))->setChecked(true);
-    auto* pace = findByText<QComboBox>(&dialog(), QStringLiteral("Темп игры"));
+    findByText<QRadioButton>(&dialog(), shown("8 игроков"))->setChecked(true);
+    auto* pace = findByText<QComboBox>(&dialog(), shown("Темп игры"));
     ASSERT_NE(pace, nullptr);
-    pace->setCurrentIndex(pace->findText(QStringLiteral("Быстрый")));
-    button(&dialog(), QStringLiteral("Новая гонка!"))->click();
+    pace->setCurrentIndex(pace->findText(shown("Быстрый")));
+    button(&dialog(), shown("Новая гонка!"))->click();
     ASSERT_NE(board(), nullptr);
     for (int player = 0; player < 8; ++player) {
         QTest::keyClick(board(), '5');
@@ -530,18 +564,15 @@ TEST_F(TextFitsTest, TheBoardWindowWithTheRacesMessages)
 TEST_F(TextFitsTest, ManualPlacementAndItsBoxes)
 {
     start();
-    findByText<QCheckBox>(&dialog(), QStringLiteral("Расставить игроков вручную "))
-        ->setChecked(true);
-    findByText<QLineEdit>(&dialog(), QStringLiteral("Количество столбцов:"))
-        ->setText(QStringLiteral("12"));
-    findByText<QLineEdit>(&dialog(), QStringLiteral("Количество строк:"))
-        ->setText(QStringLiteral("10"));
+    findByText<QCheckBox>(&dialog(), shown("Расставить игроков вручную "))->setChecked(true);
+    findByText<QLineEdit>(&dialog(), shown("Количество столбцов:"))->setText(QStringLiteral("12"));
+    findByText<QLineEdit>(&dialog(), shown("Количество строк:"))->setText(QStringLiteral("10"));
     int checked = 0;
     boxes_.whileOpen([&] {
         expectTextsFit(QApplication::activeModalWidget(), 2);
         ++checked;
     });
-    button(&dialog(), QStringLiteral("Новая гонка!"))->click();
+    button(&dialog(), shown("Новая гонка!"))->click();
     ASSERT_NE(board(), nullptr);
     ASSERT_TRUE(waitUntil([&] { return checked == 1; }));
     ASSERT_TRUE(waitUntil([&] { return board()->board().takesInput(); }));
@@ -552,7 +583,7 @@ TEST_F(TextFitsTest, ManualPlacementAndItsBoxes)
 TEST_F(TextFitsTest, TheBoardWindowsMenus)
 {
     start();
-    button(&dialog(), QStringLiteral("Новая гонка!"))->click();
+    button(&dialog(), shown("Новая гонка!"))->click();
     ASSERT_NE(board(), nullptr);
     QMenuBar* bar = board()->menuBar();
     for (QAction* entry : bar->actions()) {
@@ -589,16 +620,13 @@ TEST_F(TextFitsTest, TheLongestNames)
     const QString names[3] = {QStringLiteral("Константин Хрюндель"), QString(20, QChar(0x416)),
                               QStringLiteral("Колобок")};
     start();
-    findByText<QRadioButton>(&dialog(), QStringLiteral("3 игрока"))->setChecked(true);
+    findByText<QRadioButton>(&dialog(), shown("3 игрока"))->setChecked(true);
     for (int i = 0; i < 3; ++i) {
-        findByText<QLineEdit>(&dialog(), QStringLiteral("Имя игрока %1").arg(i + 1))
-            ->setText(names[i]);
+        findByText<QLineEdit>(&dialog(), shown("Имя игрока %1").arg(i + 1))->setText(names[i]);
     }
-    findByText<QLineEdit>(&dialog(), QStringLiteral("Количество столбцов:"))
-        ->setText(QStringLiteral("12"));
-    findByText<QLineEdit>(&dialog(), QStringLiteral("Количество строк:"))
-        ->setText(QStringLiteral("10"));
-    button(&dialog(), QStringLiteral("Новая гонка!"))->click();
+    findByText<QLineEdit>(&dialog(), shown("Количество столбцов:"))->setText(QStringLiteral("12"));
+    findByText<QLineEdit>(&dialog(), shown("Количество строк:"))->setText(QStringLiteral("10"));
+    button(&dialog(), shown("Новая гонка!"))->click();
     ASSERT_NE(board(), nullptr);
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(names[i].toStdString());
@@ -614,7 +642,7 @@ TEST_F(TextFitsTest, TheLongestNames)
             EXPECT_EQ(field->text(), names[i]);
             EXPECT_EQ(field->toolTip(), QString());
         }
-        button(board(), QStringLiteral("Оружие игрока CTRL+W"))->click();
+        button(board(), shown("Оружие игрока CTRL+W"))->click();
         QTest::qWait(600);
         expectTextsFit(board()->weaponWindow(), 14);
         closeWindow(board()->weaponWindow());
@@ -627,13 +655,11 @@ TEST_F(TextFitsTest, TheLongestNames)
 TEST_F(TextFitsTest, TheResultsAndTheReplay)
 {
     start();
-    findByText<QLineEdit>(&dialog(), QStringLiteral("Имя игрока 1"))
+    findByText<QLineEdit>(&dialog(), shown("Имя игрока %1").arg(1))
         ->setText(QString(20, QChar(0x416)));
-    findByText<QLineEdit>(&dialog(), QStringLiteral("Количество столбцов:"))
-        ->setText(QStringLiteral("12"));
-    findByText<QLineEdit>(&dialog(), QStringLiteral("Количество строк:"))
-        ->setText(QStringLiteral("10"));
-    button(&dialog(), QStringLiteral("Новая гонка!"))->click();
+    findByText<QLineEdit>(&dialog(), shown("Количество столбцов:"))->setText(QStringLiteral("12"));
+    findByText<QLineEdit>(&dialog(), shown("Количество строк:"))->setText(QStringLiteral("10"));
+    button(&dialog(), shown("Новая гонка!"))->click();
     ASSERT_NE(board(), nullptr);
     QTest::keyClick(board(), '7'); // off the board
     ui::ResultsFlow* flow = program_->results();
@@ -641,12 +667,34 @@ TEST_F(TextFitsTest, TheResultsAndTheReplay)
     expectTextsFit(flow->resultsWindow(), 8);
     expectTextsFit(&dialog(), 40);
 
-    button(flow->resultsWindow(), QStringLiteral("Просмотреть запись"))->click();
+    button(flow->resultsWindow(), shown("Просмотреть запись", "ui::ResultsWindow"))->click();
     ui::ReplayWindow* replay = flow->replayWindow();
     ASSERT_NE(replay, nullptr);
     replay->toEnd();
     expectTextsFit(replay, 12);
     expectTextsFit(flow->resultsWindow(), 8);
+}
+
+// The network race's window, on the page that hosts a race and on the page that joins one.
+TEST_F(TextFitsTest, TheNetworkRacesWindow)
+{
+    start();
+    net::Options o;
+    o.host = true;
+    program_->openNetRace(o);
+    ui::HostSession* host = program_->netRace()->host();
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(host->listen(0)) << host->error().toStdString(); // a port nobody else has
+    ui::NetRaceWindow* window = program_->netRace()->window();
+    ASSERT_TRUE(waitUntil([&] { return window->isVisible(); }));
+    expectTextsFit(window, 12);
+
+    auto* join = findByText<QRadioButton>(window, shown("Присоединиться", "ui::NetRaceWindow"));
+    ASSERT_NE(join, nullptr);
+    join->click();
+    ASSERT_FALSE(window->hosting());
+    expectTextsFit(window, 8);
+    closeWindow(window);
 }
 
 } // namespace

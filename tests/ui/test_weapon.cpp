@@ -1,6 +1,7 @@
 // The weapon window opened from the board window: what it shows, arming, closing, preview, and
 // the board waiting under it.
 #include "fixture.h"
+#include "ui/common/language.h"
 
 #include "game/board.h"
 #include "ui/board/weaponwindow.h"
@@ -120,7 +121,7 @@ class WeaponTest : public ProgramTest {
         const game::WeaponWindowView v = board()->board().weaponWindowView();
         ui::WeaponWindow* w = weapon();
         ASSERT_NE(w, nullptr);
-        EXPECT_NE(findByText<QGroupBox>(w, QString::fromStdString(v.frameCaption)), nullptr)
+        EXPECT_NE(findByText<QGroupBox>(w, ui::shownText(v.frameCaption)), nullptr)
             << v.frameCaption;
         EXPECT_EQ(beside(w, "Количество жизней:"), QString::number(v.lives));
         EXPECT_EQ(beside(w, "Количество снарядов для ружья:"), QString::number(v.shells));
@@ -135,7 +136,7 @@ class WeaponTest : public ProgramTest {
         EXPECT_EQ(buttonOn(w, kRocket), v.weaponsEnabled && v.rocketEnabled);
         w->blink();
         ASSERT_NE(blinkingLine(w), nullptr);
-        EXPECT_EQ(blinkingLine(w)->text(), QString::fromStdString(v.message));
+        EXPECT_EQ(blinkingLine(w)->text(), ui::shownText(v.message));
     }
 };
 

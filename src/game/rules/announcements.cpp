@@ -4,29 +4,6 @@
 
 namespace game::rules {
 
-namespace {
-
-// A message of several lines as the one status line shows it.
-std::string oneLine(const std::string& text)
-{
-    std::string line;
-    bool gap = false;
-    for (const char ch : text) {
-        if (ch == '\r' || ch == '\n') {
-            gap = true;
-            continue;
-        }
-        if (gap && !line.empty() && line.back() != ' ') {
-            line += ' ';
-        }
-        gap = false;
-        line += ch;
-    }
-    return line;
-}
-
-} // namespace
-
 bool Involved::person(const RaceSettings& settings) const
 {
     for (int i = 0; i < settings.playerCount(); ++i) {
@@ -37,7 +14,7 @@ bool Involved::person(const RaceSettings& settings) const
     return false;
 }
 
-Task<> announce(Context& c, Icon icon, std::string text, Involved who, std::string title)
+Task<> announce(Context& c, Icon icon, Text text, Involved who, Text title)
 {
     if (c.race.settings.notices) {
         addNotice(c, text);
@@ -49,9 +26,9 @@ Task<> announce(Context& c, Icon icon, std::string text, Involved who, std::stri
     co_await c.boxes.ask(std::move(box));
 }
 
-void addNotice(Context& c, const std::string& text)
+void addNotice(Context& c, const Text& text)
 {
-    c.shown.statusLine = oneLine(text);
+    c.shown.statusLine = Text::onOneLine(text);
     c.shown.notices.push_back({c.shown.round, text});
 }
 
@@ -71,7 +48,9 @@ Task<> announceKill(Context& c, int killed, int by)
 {
     const Involved who = involving(killed, by);
     co_await announce(c, Icon::Exclamation,
-                      "Внимание! Забит игрок " + c.race.racers[killed].name + "!", who);
+                      Text::of(QT_TRANSLATE_NOOP("game", "Внимание! Забит игрок %1!"),
+                               c.race.racers[killed].name),
+                      who);
     if (c.race.settings.phrases) {
         co_await phraseBox(c, killed, who);
     }
@@ -80,24 +59,29 @@ Task<> announceKill(Context& c, int killed, int by)
     }
     // The winner is whoever is left, who is not always the player credited with the kill.
     const int winner = *c.race.firstAlive();
-    co_await announceWinner(c, "Поздравления игроку " + c.race.racers[winner].name, winner);
+    co_await announceWinner(
+        c,
+        Text::of(QT_TRANSLATE_NOOP("game", "Поздравления игроку %1"), c.race.racers[winner].name),
+        winner);
 }
 
 Task<> phraseBox(Context& c, int player, Involved who)
 {
     const int roll = c.random.oneOfEight();
-    co_await announce(c, Icon::None, c.race.racers[player].name + kEliminationPhrases[roll - 1],
-                      who);
+    co_await announce(c, Icon::None,
+                      Text::of(kEliminationPhrases[roll - 1], c.race.racers[player].name), who);
 }
 
-Task<> announceWinner(Context& c, std::string statusLine, int winner)
+Task<> announceWinner(Context& c, Text statusLine, int winner)
 {
     c.shown.statusLine = std::move(statusLine);
     if (c.race.settings.sound) {
         c.host.playWinSound();
     }
-    co_await announce(c, Icon::Exclamation, "Выиграл игрок : " + c.race.racers[winner].name,
-                      involving(winner));
+    co_await announce(
+        c, Icon::Exclamation,
+        Text::of(QT_TRANSLATE_NOOP("game", "Выиграл игрок : %1"), c.race.racers[winner].name),
+        involving(winner));
     co_await c.endRace(RaceEnd::Won);
 }
 

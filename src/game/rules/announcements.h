@@ -41,10 +41,15 @@ template <typename... P> Involved involving(P... players)
 
 // A box, or with notices on a notice. A box that a computer's action caused closes by itself
 // when no person's player is involved, or when no person is left in the race to answer it.
-Task<> announce(Context& c, Icon icon, std::string text, Involved who, std::string title = {});
+Task<> announce(Context& c, Icon icon, Text text, Involved who, Text title);
+// No defaulted title: GCC 12 destroys a defaulted text twice in a co_await expression.
+inline Task<> announce(Context& c, Icon icon, Text text, Involved who)
+{
+    return announce(c, icon, std::move(text), who, Text());
+}
 
 // The notice itself: the text in the status line, on one line, and in the race's list.
-void addNotice(Context& c, const std::string& text);
+void addNotice(Context& c, const Text& text);
 // With notices on, what the status line says now goes into the list too: a taunt, a miss.
 void noteStatus(Context& c);
 
@@ -58,6 +63,6 @@ Task<> announceKill(Context& c, int killed, int by);
 Task<> phraseBox(Context& c, int player, Involved who);
 
 // The last player alive has won: the status line, the fanfare, the announcement; the race ends.
-Task<> announceWinner(Context& c, std::string statusLine, int winner);
+Task<> announceWinner(Context& c, Text statusLine, int winner);
 
 } // namespace game::rules

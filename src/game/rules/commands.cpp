@@ -20,9 +20,12 @@ std::optional<std::string> copyBoard(Context& c)
     return c.host.copyDrawingToClipboard();
 }
 
-std::string copyFailedText(const std::string& failure)
+Text copyFailedText(const std::string& failure)
 {
-    return std::string("Ошибка при копировании поля в буффер обмена!") + kBlankLine + failure;
+    // The failure is the window's own words, as the log keeps them: translated when shown.
+    return Text::of(QT_TRANSLATE_NOOP("game", "Ошибка при копировании поля в буффер "
+                                              "обмена!\r\n\r\n%1"),
+                    Text::of(failure.c_str()));
 }
 
 Task<> tellCopyFailed(Context& c, std::string failure)
@@ -32,7 +35,8 @@ Task<> tellCopyFailed(Context& c, std::string failure)
 
 Task<> confirmClose(Context& c)
 {
-    const Answer a = co_await c.ask(Icon::Question, "Выйти из Гонки?", Buttons::YesNo);
+    const Answer a = co_await c.ask(
+        Icon::Question, Text::of(QT_TRANSLATE_NOOP("game", "Выйти из Гонки?")), Buttons::YesNo);
     if (a == Answer::Yes) {
         co_await c.abandonRace();
     }
@@ -49,7 +53,8 @@ void selectRosterRow(Context& c, std::optional<int> row)
 Task<> previewSelected(Context& c)
 {
     if (!c.shown.rosterSelection) {
-        co_await tell(c, Icon::Information, "Надо выбрать игрока из списка!");
+        co_await tell(c, Icon::Information,
+                      Text::of(QT_TRANSLATE_NOOP("game", "Надо выбрать игрока из списка!")));
         co_return;
     }
     // Row r of the roster is the (r + 1)-th living player.

@@ -16,7 +16,7 @@ void clearTraces(Context& c);
 std::optional<std::string> copyBoard(Context& c);
 // After a copy that failed: the error box, and its text.
 Task<> tellCopyFailed(Context& c, std::string failure);
-std::string copyFailedText(const std::string& failure);
+Text copyFailedText(const std::string& failure);
 // "З&акрыть": asks first.
 Task<> confirmClose(Context& c);
 

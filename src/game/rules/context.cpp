@@ -4,7 +4,7 @@
 
 namespace game::rules {
 
-Boxes::Awaiter Context::ask(Icon icon, std::string text, Buttons buttons, std::string title)
+Boxes::Awaiter Context::ask(Icon icon, Text text, Buttons buttons, Text title)
 {
     Box box{icon, std::move(text), buttons, std::move(title)};
     // In a race of people alone somebody is at the keyboard even when all have died at once.
@@ -12,16 +12,16 @@ Boxes::Awaiter Context::ask(Icon icon, std::string text, Buttons buttons, std::s
     return boxes.ask(std::move(box));
 }
 
-Boxes::Awaiter Context::askMover(Icon icon, std::string text, Buttons buttons)
+Boxes::Awaiter Context::askMover(Icon icon, Text text, Buttons buttons)
 {
     Boxes::Awaiter a = ask(icon, std::move(text), buttons);
     a.box.player = race.current;
     return a;
 }
 
-Task<> tell(Context& c, Icon icon, std::string text, std::string title)
+Task<> tell(Context& c, Icon icon, Text text)
 {
-    co_await c.ask(icon, std::move(text), Buttons::Ok, std::move(title));
+    co_await c.ask(icon, std::move(text));
 }
 
 void Context::startTimer(Timer t, int intervalMs)
@@ -110,7 +110,7 @@ void refreshPanel(Context& c)
 {
     c.shown.panelPlayer = c.race.current;
     const Racer& r = c.race.currentRacer();
-    c.shown.view.panelName = r.name;
+    c.shown.view.panelName = Text::verbatim(r.name);
     c.shown.view.panelLives = livesText(r.lives);
 }
 

@@ -33,13 +33,17 @@ struct Context {
     // A question, or the refusal of a key or a click: a box the rule waits on, whatever the
     // race's notices. With nobody to answer it (only computers are left alive) an OK box goes
     // away by itself; a question always waits. Announcements are announce()d (announcements.h).
-    Boxes::Awaiter ask(Icon icon, std::string text, Buttons buttons = Buttons::Ok,
-                       std::string title = {});
+    // No default arguments: GCC 12 destroys a defaulted text twice in a co_await expression.
+    Boxes::Awaiter ask(Icon icon, Text text, Buttons buttons, Text title);
+    Boxes::Awaiter ask(Icon icon, Text text, Buttons buttons = Buttons::Ok)
+    {
+        return ask(icon, std::move(text), buttons, Text());
+    }
     // The same about the key or click of the player to move, which is his to answer: in a race
     // over the network it comes up on his machine, and when the computer takes his seat it
     // answers what he left open. A box that ask()s is for whoever is at the keyboard (the
     // host's, over the network).
-    Boxes::Awaiter askMover(Icon icon, std::string text, Buttons buttons = Buttons::Ok);
+    Boxes::Awaiter askMover(Icon icon, Text text, Buttons buttons = Buttons::Ok);
 
     void startTimer(Timer t, int intervalMs);
     void startTimer(Timer t) { startTimer(t, timerInterval(t, race.settings.pace)); }
@@ -70,6 +74,6 @@ void refreshPanel(Context& c);
 
 // A refusal or an error that only wants an OK: a box, whatever the race's notices.
 // Coroutines take their arguments by value: a reference would not outlive the caller.
-Task<> tell(Context& c, Icon icon, std::string text, std::string title = {});
+Task<> tell(Context& c, Icon icon, Text text);
 
 } // namespace game::rules

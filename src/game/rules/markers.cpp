@@ -17,7 +17,7 @@ void drawMarker(Context& c, int player)
             Disc{r.position, DiscSize::Marker, playerColor(player), playerColor(player)});
     }
     const std::string& name = c.race.currentRacer().name;
-    c.shown.turnLine = "Ходит игрок : " + name;
+    c.shown.turnLine = Text::of(QT_TRANSLATE_NOOP("game", "Ходит игрок : %1"), name);
     tellTaunt(c, name);
 }
 

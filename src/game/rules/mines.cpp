@@ -36,11 +36,14 @@ Task<> setOffMines(Context& c, int mover, int blow)
                     showMineExplosion(c, *mine);
                     explosionShown = true;
                 }
-                c.shown.statusLine = "Оглушительный взрыв! Игрок подбит!";
+                c.shown.statusLine =
+                    Text::of(QT_TRANSLATE_NOOP("game", "Оглушительный взрыв! Игрок подбит!"));
                 const Involved who = involving(mover, j, owner);
-                co_await announce(
-                    c, Icon::Exclamation,
-                    "БУМ!!!!     Игрок " + victim.name + " получил осколочное ранение!", who);
+                co_await announce(c, Icon::Exclamation,
+                                  Text::of(QT_TRANSLATE_NOOP("game", "БУМ!!!!     Игрок %1 получил "
+                                                                     "осколочное ранение!"),
+                                           victim.name),
+                                  who);
                 spent = k;
                 if (!victim.alive) {
                     continue; // the pig was quicker
@@ -48,9 +51,12 @@ Task<> setOffMines(Context& c, int mover, int blow)
                 c.tally.hurt(race, j, 5, Cause::Mine, owner);
                 victim.lives = static_cast<int16_t>(victim.lives - 5);
                 if (victim.lives < 1) {
-                    c.shown.statusLine = "Игрок подорвался на мине!";
-                    co_await announce(c, Icon::Information, "... ранение оказалось смертельным...",
-                                      who);
+                    c.shown.statusLine =
+                        Text::of(QT_TRANSLATE_NOOP("game", "Игрок подорвался на мине!"));
+                    co_await announce(
+                        c, Icon::Information,
+                        Text::of(QT_TRANSLATE_NOOP("game", "... ранение оказалось смертельным...")),
+                        who);
                     if (victim.alive) {
                         c.tally.eliminated(race, j, Cause::Mine, owner, blow);
                         victim.alive = false;
@@ -71,7 +77,7 @@ void showMineExplosion(Context& c, Point at)
     c.shown.drawing.add(Disc{at, DiscSize::Marker, kExplosionRing, std::nullopt});
     c.startTimer(Timer::Explosion);
     c.race.keyboard = Keyboard::LockedByExplosion;
-    c.shown.statusLine.clear();
+    c.shown.statusLine = {};
 }
 
 void mineExplosionEnded(Context& c)

@@ -13,17 +13,21 @@ Task<> endOfMove(Context& c, int mover)
     refreshRoster(c);
     const int alive = race.aliveCount();
     if (alive == 0) {
-        c.shown.statusLine = "Все забили на игру...";
-        co_await announce(c, Icon::Information,
-                          "Игра окончена! Последний выживший: " + race.racers[mover].name,
-                          involving(mover));
+        c.shown.statusLine = Text::of(QT_TRANSLATE_NOOP("game", "Все забили на игру..."));
+        co_await announce(
+            c, Icon::Information,
+            Text::of(QT_TRANSLATE_NOOP("game", "Игра окончена! Последний выживший: %1"),
+                     race.racers[mover].name),
+            involving(mover));
         co_await c.endRace(RaceEnd::NobodyLeft);
     }
     if (alive == 1) {
         if (!race.currentRacer().alive) {
             race.current = *race.firstAlive();
         }
-        co_await announceWinner(c, race.currentRacer().name + " крут!", race.current);
+        co_await announceWinner(
+            c, Text::of(QT_TRANSLATE_NOOP("game", "%1 крут!"), race.currentRacer().name),
+            race.current);
     }
     if (race.current != mover) {
         // A real-time pig killed the mover while a box of his move was open and has handed
@@ -56,9 +60,12 @@ Task<> move(Context& c, int mover, Point key)
         c.shown.drawing.add(Trail{p.position, target, playerColor(mover)});
         c.tally.eliminated(race, mover, Cause::Edge, std::nullopt, blow);
         p.alive = false;
-        c.shown.statusLine = p.name + " сгинул самостоятельно!";
-        co_await announce(c, Icon::Information, "Внимание ! Игрок " + p.name + " врезался!.",
-                          involving(mover));
+        c.shown.statusLine =
+            Text::of(QT_TRANSLATE_NOOP("game", "%1 сгинул самостоятельно!"), p.name);
+        co_await announce(
+            c, Icon::Information,
+            Text::of(QT_TRANSLATE_NOOP("game", "Внимание ! Игрок %1 врезался!."), p.name),
+            involving(mover));
         if (race.settings.phrases) {
             co_await phraseBox(c, mover, involving(mover));
         }
@@ -82,7 +89,8 @@ Task<> move(Context& c, int mover, Point key)
             c.tally.eliminated(race, j, Cause::Ram, mover, blow);
             other.alive = false;
             refreshRoster(c);
-            c.shown.statusLine = other.name + " был заб{ы/и}т...";
+            c.shown.statusLine =
+                Text::of(QT_TRANSLATE_NOOP("game", "%1 был заб{ы/и}т..."), other.name);
             co_await announceKill(c, j, mover);
         }
     }
@@ -102,7 +110,7 @@ void passTurn(Context& c)
     c.stopTimer(Timer::Blink);
     c.shown.moveFrame.reset();
     c.startTimer(Timer::TurnPause);
-    c.shown.turnLine = "Переход хода. Обождите...";
+    c.shown.turnLine = Text::of(QT_TRANSLATE_NOOP("game", "Переход хода. Обождите..."));
 }
 
 } // namespace game::rules

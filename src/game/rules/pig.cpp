@@ -48,7 +48,8 @@ Task<> pigStep(Context& c)
 
     if (!race.onBoard(pig.node)) {
         race.pig.reset();
-        c.shown.statusLine = "Свин сгинул! Игрок продолжает ход...";
+        c.shown.statusLine =
+            Text::of(QT_TRANSLATE_NOOP("game", "Свин сгинул! Игрок продолжает ход..."));
         noteStatus(c);
         c.stopTimer(Timer::PigTimeLimit);
         --race.racers[owner].pigs;
@@ -113,10 +114,12 @@ Task<> pigStep(Context& c)
     race.pig->exploding = true;
     c.startTimer(Timer::PigExplosion);
     refreshRoster(c);
-    co_await announce(c, Icon::Information,
-                      std::string("Последствия нашествия свина:") + kBlankLine +
-                          "Ранены: " + wounded + kCrLf + "Убиты: " + killed,
-                      hit);
+    co_await announce(
+        c, Icon::Information,
+        Text::of(QT_TRANSLATE_NOOP("game", "Последствия нашествия свина:\r\n\r\nРанены: "
+                                           "%1\r\nУбиты: %2"),
+                 wounded, killed),
+        hit);
     if (c.race.settings.notices && race.pig) {
         c.shown.pigBlast = race.pig->node; // nobody waited on the box: its picture stays up
     }
@@ -144,7 +147,8 @@ void pigTimeLimit(Context& c)
     if (!race.pig || !race.pig->running) {
         return;
     }
-    c.shown.statusLine = "Время СВИНА вышло... Игрок продолжает ход...";
+    c.shown.statusLine =
+        Text::of(QT_TRANSLATE_NOOP("game", "Время СВИНА вышло... Игрок продолжает ход..."));
     noteStatus(c);
     --race.racers[race.pig->owner].pigs;
     c.stopTimer(Timer::PigStep);

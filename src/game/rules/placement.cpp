@@ -11,16 +11,21 @@ namespace game::rules {
 Task<> announcePlacement(Context& c)
 {
     c.shown.turnLineVisible = false;
-    co_await announce(c, Icon::Information,
-                      "Сейчас вам потребуется расставить " + std::to_string(c.race.playerCount()) +
-                          " игроков. Используйте для этого правую часть клавиатуры (стрелки - "
-                          "движение, Enter-готово). Убедитесь, что NumLock включен.",
-                      Involved::everyone());
+    co_await announce(
+        c, Icon::Information,
+        Text::counted(QT_TRANSLATE_N_NOOP("game", "Сейчас вам потребуется расставить %n игроков. "
+                                                  "Используйте для этого правую часть "
+                                                  "клавиатуры (стрелки - движение, "
+                                                  "Enter-готово). Убедитесь, что NumLock "
+                                                  "включен."),
+                      c.race.playerCount()),
+        Involved::everyone());
     c.shown.placementMarkerShown = true;
     c.race.keyboard = Keyboard::Free;
     co_await announce(c, Icon::Information,
-                      "Сейчас вам потребуется выбрать позицию игрока: " +
-                          c.race.currentRacer().name,
+                      Text::of(QT_TRANSLATE_NOOP("game", "Сейчас вам потребуется выбрать позицию "
+                                                         "игрока: %1"),
+                               c.race.currentRacer().name),
                       Involved::everyone());
     c.shown.placementAnnounced = true;
     c.shown.view.caption = placementCaption(c.race);
@@ -30,7 +35,8 @@ Task<> movePlacementMarker(Context& c, Point key)
 {
     const Point to = c.shown.placementMarker + key;
     if (!placementAllows(c.race, to)) {
-        co_await c.askMover(Icon::Exclamation, "Однако, за границу нельзя вылезать!");
+        co_await c.askMover(Icon::Exclamation, Text::of(QT_TRANSLATE_NOOP(
+                                                   "game", "Однако, за границу нельзя вылезать!")));
         co_return;
     }
     c.shown.placementMarker = to;
@@ -48,8 +54,9 @@ Task<> fixPlacement(Context& c)
     const Point node = c.shown.placementMarker;
     for (int i = 0; i <= race.current; ++i) {
         if (race.racers[i].position == node) {
-            co_await c.askMover(Icon::None,
-                                "Это место уже занято игроком : " + race.racers[i].name);
+            co_await c.askMover(
+                Icon::None, Text::of(QT_TRANSLATE_NOOP("game", "Это место уже занято игроком : %1"),
+                                     race.racers[i].name));
             co_return;
         }
     }
@@ -57,7 +64,8 @@ Task<> fixPlacement(Context& c)
 
     if (race.current == race.playerCount() - 1) {
         // The race begins: that concerns everybody.
-        co_await announce(c, Icon::None, "Игроки расставлены.", Involved::everyone());
+        co_await announce(c, Icon::None, Text::of(QT_TRANSLATE_NOOP("game", "Игроки расставлены.")),
+                          Involved::everyone());
         race.keyboard = Keyboard::Locked;
         race.placing = false;
         c.shown.placementMarkerShown = false;
@@ -70,10 +78,12 @@ Task<> fixPlacement(Context& c)
     const std::string previous = race.currentRacer().name;
     const Involved who = involving(race.current, race.current + 1);
     ++race.current;
-    co_await announce(c, Icon::Information,
-                      "Позиция игрока " + previous + " определена." + kBlankLine +
-                          "Сейчас надо будет выбрать позицию игрока: " + race.currentRacer().name,
-                      who);
+    co_await announce(
+        c, Icon::Information,
+        Text::of(QT_TRANSLATE_NOOP("game", "Позиция игрока %1 определена.\r\n\r\nСейчас "
+                                           "надо будет выбрать позицию игрока: %2"),
+                 previous, race.currentRacer().name),
+        who);
     c.shown.view.caption = placementCaption(race); // once the box is answered
 }
 

@@ -16,7 +16,7 @@ bool presenceCanChange(const Race& race, const PresenceChanged& change)
 namespace {
 
 // Every machine hears of it, and nobody has to answer.
-void tellAll(Context& c, const std::string& text)
+void tellAll(Context& c, const Text& text)
 {
     if (c.race.settings.notices) {
         addNotice(c, text);
@@ -32,11 +32,11 @@ void changePresence(Context& c, const PresenceChanged& change)
     Racer& r = c.race.racers[change.player];
     switch (change.presence) {
     case Presence::Dropped:
-        tellAll(c, "Игрок " + r.name + " отключился.");
+        tellAll(c, Text::of(QT_TRANSLATE_NOOP("game", "Игрок %1 отключился."), r.name));
         return;
     case Presence::StandIn: {
         r.standIn = true;
-        tellAll(c, "За игрока " + r.name + " играет компьютер.");
+        tellAll(c, Text::of(QT_TRANSLATE_NOOP("game", "За игрока %1 играет компьютер."), r.name));
         // His weapon window was on his machine, which is gone.
         if (c.race.current == change.player && !c.shown.preview) {
             c.shown.weaponWindowShown = false;
@@ -52,7 +52,7 @@ void changePresence(Context& c, const PresenceChanged& change)
     }
     case Presence::Back:
         r.standIn = false;
-        tellAll(c, "Игрок " + r.name + " вернулся.");
+        tellAll(c, Text::of(QT_TRANSLATE_NOOP("game", "Игрок %1 вернулся."), r.name));
         return;
     }
 }

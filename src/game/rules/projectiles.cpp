@@ -19,7 +19,7 @@ Task<> shellStep(Context& c)
     const int shooter = race.current;
     const Point next = shell.node + shell.direction;
     if (!race.onBoard(next) || shell.steps > kShellLastStep) {
-        c.shown.statusLine = "Промах! Игрок продолжает ход...";
+        c.shown.statusLine = Text::of(QT_TRANSLATE_NOOP("game", "Промах! Игрок продолжает ход..."));
         noteStatus(c);
         --race.racers[shooter].shells;
         race.armed = Weapon::None;
@@ -34,23 +34,27 @@ Task<> shellStep(Context& c)
             continue;
         }
         c.stopTimer(Timer::Projectile);
-        c.shown.statusLine = "Попадание!!! Игрок продолжает ход...";
+        c.shown.statusLine =
+            Text::of(QT_TRANSLATE_NOOP("game", "Попадание!!! Игрок продолжает ход..."));
         c.tally.hurt(race, i, 1, Cause::Shell, shooter);
         --target.lives;
         refreshRoster(c);
         race.armed = Weapon::None;
         backToMoving(c);
         const Involved who = involving(shooter, i);
-        co_await announce(c, Icon::Exclamation,
-                          std::string("Уведомление.") + kCrLf +
-                              "В результате артобстрела был подбит игрок " + target.name + "....",
-                          who);
+        co_await announce(
+            c, Icon::Exclamation,
+            Text::of(QT_TRANSLATE_NOOP("game", "Уведомление.\r\nВ результате артобстрела "
+                                               "был подбит игрок %1...."),
+                     target.name),
+            who);
         if (target.lives == 0 && target.alive) {
             c.tally.eliminated(race, i, Cause::Shell, shooter, c.tally.newBlow());
             target.alive = false;
             shotDeadMark(c, target.position);
             refreshRoster(c);
-            co_await announce(c, Icon::Exclamation, ".... и забит!", who);
+            co_await announce(c, Icon::Exclamation,
+                              Text::of(QT_TRANSLATE_NOOP("game", ".... и забит!")), who);
             co_await announceKill(c, i, shooter);
         }
         // The one who fired pays, even if the turn has moved on during the boxes.
@@ -68,7 +72,7 @@ Task<> rocketStep(Context& c)
     const Point next = rocket.node + rocket.direction;
     rocket.node = next;
     if (!race.onBoard(next) || rocket.steps > kRocketLastStep) {
-        c.shown.statusLine = "Промах! Игрок продолжает ход...";
+        c.shown.statusLine = Text::of(QT_TRANSLATE_NOOP("game", "Промах! Игрок продолжает ход..."));
         noteStatus(c);
         race.rocket.reset();
         race.armed = Weapon::None;
@@ -85,7 +89,8 @@ Task<> rocketStep(Context& c)
         if (i == shooter || !target.alive || !isNeighbourOrSame(target.position, next)) {
             continue;
         }
-        c.shown.statusLine = "Попадание!!! Игрок продолжает ход...";
+        c.shown.statusLine =
+            Text::of(QT_TRANSLATE_NOOP("game", "Попадание!!! Игрок продолжает ход..."));
         c.tally.hurt(race, i, 2, Cause::Rocket, shooter);
         target.lives = static_cast<int16_t>(target.lives - 2);
         refreshRoster(c);
@@ -98,16 +103,19 @@ Task<> rocketStep(Context& c)
         backToMoving(c);
         const Involved who = involving(shooter, i);
         co_await announce(c, Icon::Exclamation,
-                          std::string("Уведомление.") + kCrLf +
-                              "В результате ракетно-бомбового удара был подбит игрок " +
-                              target.name + "....",
+                          Text::of(QT_TRANSLATE_NOOP("game", "Уведомление.\r\nВ результате "
+                                                             "ракетно-бомбового удара был подбит "
+                                                             "игрок %1...."),
+                                   target.name),
                           who);
         if (target.lives <= 0 && target.alive) {
             c.tally.eliminated(race, i, Cause::Rocket, shooter, blow);
             target.alive = false;
             shotDeadMark(c, target.position);
             refreshRoster(c);
-            co_await announce(c, Icon::Exclamation, "....Он не избежал смертельного чмана !", who);
+            co_await announce(
+                c, Icon::Exclamation,
+                Text::of(QT_TRANSLATE_NOOP("game", "....Он не избежал смертельного чмана !")), who);
             co_await announceKill(c, i, shooter);
         }
     }

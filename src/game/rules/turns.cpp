@@ -43,13 +43,13 @@ const char* cancelQuestion(Weapon armed)
 {
     switch (armed) {
     case Weapon::Bazooka:
-        return "Вы уверены, что хотите отменить выстрел?";
+        return QT_TRANSLATE_NOOP("game", "Вы уверены, что хотите отменить выстрел?");
     case Weapon::Mine:
-        return "Вы уверены, что хотите отменит установку мины?";
+        return QT_TRANSLATE_NOOP("game", "Вы уверены, что хотите отменит установку мины?");
     case Weapon::Pig:
-        return "Вы уверены, что хотите отменить запуск СВИНа?";
+        return QT_TRANSLATE_NOOP("game", "Вы уверены, что хотите отменить запуск СВИНа?");
     case Weapon::Rocket:
-        return "Вы уверены, что хотите отменить запуск ракеты?";
+        return QT_TRANSLATE_NOOP("game", "Вы уверены, что хотите отменить запуск ракеты?");
     case Weapon::None:
         break;
     }
@@ -60,10 +60,11 @@ Task<> cancelKey(Context& c)
 {
     Race& race = c.race;
     if (race.armed != Weapon::None) {
-        const Answer a =
-            co_await c.askMover(Icon::Information, cancelQuestion(race.armed), Buttons::YesNo);
+        const Answer a = co_await c.askMover(Icon::Information,
+                                             Text::of(cancelQuestion(race.armed)), Buttons::YesNo);
         if (a == Answer::Yes) {
-            c.shown.statusLine = "Игрок передумал....и продолжает ход...";
+            c.shown.statusLine =
+                Text::of(QT_TRANSLATE_NOOP("game", "Игрок передумал....и продолжает ход..."));
             race.armed = Weapon::None;
             backToMoving(c);
             race.weaponUsed = false;
@@ -72,11 +73,13 @@ Task<> cancelKey(Context& c)
         co_return;
     }
     if (!race.placing) {
-        const Answer a = co_await c.ask(
-            Icon::Information,
-            std::string("Вы уверены,  что хотите прекратить эту гонку?") + kBlankLine +
-                "При выборе утвердительного ответа вы попадете в начальный экран настроек.",
-            Buttons::YesNo);
+        const Answer a =
+            co_await c.ask(Icon::Information,
+                           Text::of(QT_TRANSLATE_NOOP(
+                               "game", "Вы уверены,  что хотите прекратить эту гонку?\r\n\r\nПри "
+                                       "выборе утвердительного ответа вы попадете в начальный "
+                                       "экран настроек.")),
+                           Buttons::YesNo);
         race.keyboard = Keyboard::Free;
         if (a == Answer::Yes) {
             co_await c.abandonRace();
@@ -154,7 +157,9 @@ Task<> handleKey(Context& c, int code)
             Disc{race.racers[p].position, DiscSize::Marker, playerColor(p), kWhite});
         c.shown.whitePhaseShown = true;
         if (race.aliveCount() == 0) {
-            co_await announce(c, Icon::None, "Все игроки сдохли!", involving(p));
+            co_await announce(c, Icon::None,
+                              Text::of(QT_TRANSLATE_NOOP("game", "Все игроки сдохли!")),
+                              involving(p));
             co_await c.endRace(RaceEnd::NobodyLeft);
         }
         if (!race.currentRacer().alive) {
@@ -186,12 +191,14 @@ Task<> handleKey(Context& c, int code)
     }
 
     // A refused direction: the weapon stays armed and the player tries another key.
-    co_await c.askMover(Icon::Information,
-                        race.armed == Weapon::Bazooka
-                            ? "Вы не можете выстрелить в себя! Нажмите любую клавишу, кроме 5 (или "
-                              "пробела)"
-                            : "Вы не можете нажать эту клавишу, т.к. ракета летает только по "
-                              "диагонали!");
+    co_await c.askMover(
+        Icon::Information,
+        Text::of(race.armed == Weapon::Bazooka
+                     ? QT_TRANSLATE_NOOP("game", "Вы не можете выстрелить в себя! "
+                                                 "Нажмите любую клавишу, кроме 5 (или "
+                                                 "пробела)")
+                     : QT_TRANSLATE_NOOP("game", "Вы не можете нажать эту клавишу, т.к. "
+                                                 "ракета летает только по диагонали!")));
     showAimFrame(c);
     race.keyboard = Keyboard::Free;
     c.startTimer(Timer::Blink);
@@ -201,7 +208,7 @@ void beginTurn(Context& c)
 {
     c.stopTimer(Timer::TurnPause);
     const Racer& r = c.race.currentRacer();
-    c.shown.turnLine = "Ходит игрок : " + r.name;
+    c.shown.turnLine = Text::of(QT_TRANSLATE_NOOP("game", "Ходит игрок : %1"), r.name);
     refreshPanel(c);
     tellTaunt(c, r.name);
     noteStatus(c);
@@ -224,10 +231,12 @@ Task<> watchdogTick(Context& c)
     c.stopTimer(Timer::Watchdog);
     c.race.keyboard = Keyboard::Free;
     c.shown.lockedTicks = 0;
-    co_await announce(c, Icon::Information,
-                      "Было обнаружено, что в течение минуты клавиатура была заблокирована. Сейчас "
-                      "игра может быть успешно продолжена.",
-                      Involved::everyone(), "Системная защита");
+    co_await announce(
+        c, Icon::Information,
+        Text::of(QT_TRANSLATE_NOOP("game", "Было обнаружено, что в течение минуты "
+                                           "клавиатура была заблокирована. Сейчас игра "
+                                           "может быть успешно продолжена.")),
+        Involved::everyone(), Text::of(QT_TRANSLATE_NOOP("game", "Системная защита")));
 }
 
 } // namespace game::rules

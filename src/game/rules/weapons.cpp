@@ -15,22 +15,26 @@ WeaponWindowView weaponWindowView(const Race& race, std::optional<int> preview)
     WeaponWindowView v;
     if (race.weaponUsed) {
         v.weaponsEnabled = false;
-        v.message = "Оружие недоступно, т.к. игрок уже им воспользовался";
+        v.message = Text::of(
+            QT_TRANSLATE_NOOP("game", "Оружие недоступно, т.к. игрок уже им воспользовался"));
     } else if (p.moved) {
-        v.message = "Выберите оружие с нажатием соответствующей кнопки";
+        v.message = Text::of(
+            QT_TRANSLATE_NOOP("game", "Выберите оружие с нажатием соответствующей кнопки"));
     } else {
         v.weaponsEnabled = false;
-        v.message = "Игрок ходит первый раз, поэтому оружие недоступно";
+        v.message = Text::of(
+            QT_TRANSLATE_NOOP("game", "Игрок ходит первый раз, поэтому оружие недоступно"));
     }
     if (race.armed != Weapon::None) {
         v.weaponsEnabled = false;
-        v.message = "Игрок уже выбрал оружие. Чтобы отменит выбор нажмите ESC в главном окне.";
+        v.message = Text::of(QT_TRANSLATE_NOOP(
+            "game", "Игрок уже выбрал оружие. Чтобы отменит выбор нажмите ESC в главном окне."));
     }
     if (preview) {
         v.weaponsEnabled = false;
-        v.message = "Просмотр оружия игрока";
+        v.message = Text::of(QT_TRANSLATE_NOOP("game", "Просмотр оружия игрока"));
     }
-    v.frameCaption = "Состояние игрока " + p.name;
+    v.frameCaption = Text::of(QT_TRANSLATE_NOOP("game", "Состояние игрока %1"), p.name);
     v.lives = p.lives;
     v.shells = p.shells;
     v.mines = p.mines;
@@ -64,16 +68,18 @@ void arm(Context& c, Weapon weapon)
     showAimFrame(c);
     switch (weapon) {
     case Weapon::Bazooka:
-        c.shown.statusLine = "Игрок стреляет из ружья!";
+        c.shown.statusLine = Text::of(QT_TRANSLATE_NOOP("game", "Игрок стреляет из ружья!"));
         break;
     case Weapon::Mine:
-        c.shown.statusLine = "Игрок закладывает мину! Берегись!";
+        c.shown.statusLine =
+            Text::of(QT_TRANSLATE_NOOP("game", "Игрок закладывает мину! Берегись!"));
         break;
     case Weapon::Pig:
-        c.shown.statusLine = "Осторожно! Игрок выпускает Свинью!";
+        c.shown.statusLine =
+            Text::of(QT_TRANSLATE_NOOP("game", "Осторожно! Игрок выпускает Свинью!"));
         break;
     case Weapon::Rocket:
-        c.shown.statusLine = "Игрок запускает ракету!";
+        c.shown.statusLine = Text::of(QT_TRANSLATE_NOOP("game", "Игрок запускает ракету!"));
         break;
     case Weapon::None:
         break;

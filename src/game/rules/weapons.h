@@ -12,8 +12,8 @@ namespace game::rules {
 
 // What the weapon window shows when it opens.
 struct WeaponWindowView {
-    std::string frameCaption;   // "Состояние игрока " and the player's name
-    std::string message;        // shown by the window's blinking line
+    Text frameCaption;          // "Состояние игрока %1" with the player's name
+    Text message;               // shown by the window's blinking line
     bool weaponsEnabled = true; // the weapon frame and its four buttons
     int lives = 0, shells = 0, mines = 0, pigs = 0, rockets = 0;
     bool bazookaEnabled = true, mineEnabled = true, pigEnabled = true, rocketEnabled = true;

@@ -3,6 +3,7 @@
 #include "boardcanvas.h"
 #include "boardgeometry.h"
 #include "common/fonts.h"
+#include "common/language.h"
 #include "common/messagebox.h"
 #include "common/pictures.h"
 #include "common/screen.h"
@@ -236,9 +237,9 @@ void BoardWindow::buildMenus()
 {
     QMenuBar* bar = menuBar();
     bar->setFont(uiFont(8.25));
-    QMenu* race = bar->addMenu(QStringLiteral("&Гонка"));
-    saveItem_ = race->addAction(QStringLiteral("Сохранить гонку..."));
-    loadItem_ = race->addAction(QStringLiteral("Загрузить гонку..."));
+    QMenu* race = bar->addMenu(tr("&Гонка"));
+    saveItem_ = race->addAction(tr("Сохранить гонку..."));
+    loadItem_ = race->addAction(tr("Загрузить гонку..."));
     connect(saveItem_, &QAction::triggered, this, [this] {
         if (board_->canSave()) {
             emit saveRequested();
@@ -249,22 +250,22 @@ void BoardWindow::buildMenus()
             emit loadRequested();
         }
     });
-    QAction* replay = race->addAction(QStringLiteral("Просмотреть запись..."));
+    QAction* replay = race->addAction(tr("Просмотреть запись..."));
     connect(replay, &QAction::triggered, this, &BoardWindow::replayRequested);
     race->addSeparator();
-    QAction* close = race->addAction(QStringLiteral("З&акрыть"));
+    QAction* close = race->addAction(tr("З&акрыть"));
 
-    QMenu* service = bar->addMenu(QStringLiteral("&Сервис"));
-    QAction* clear = service->addAction(QStringLiteral("Очистить следы"));
-    QAction* copy = service->addAction(QStringLiteral("Скопировать поле в буффер"));
+    QMenu* service = bar->addMenu(tr("&Сервис"));
+    QAction* clear = service->addAction(tr("Очистить следы"));
+    QAction* copy = service->addAction(tr("Скопировать поле в буффер"));
     service->addSeparator();
-    weaponItem_ = service->addAction(QStringLiteral("Выбрать оружие"));
+    weaponItem_ = service->addAction(tr("Выбрать оружие"));
     weaponItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
 
-    QMenu* help = bar->addMenu(QStringLiteral("&Помощь"));
-    QAction* contents = help->addAction(QStringLiteral("&Содержание"));
+    QMenu* help = bar->addMenu(tr("&Помощь"));
+    QAction* contents = help->addAction(tr("&Содержание"));
     help->addSeparator();
-    QAction* about = help->addAction(QStringLiteral("О программе..."));
+    QAction* about = help->addAction(tr("О программе..."));
 
     auto command = [this](QAction* item, game::Command c) {
         connect(item, &QAction::triggered, this, [this, c] { send(game::CommandGiven{c, {}}); });
@@ -289,7 +290,7 @@ void BoardWindow::buildPanel()
 {
     const QColor green(192, 255, 192);
 
-    panel_ = new QGroupBox(QStringLiteral("Бузилки Сшибайка"), canvas_);
+    panel_ = new QGroupBox(tr("Бузилки Сшибайка"), canvas_);
     panel_->setFont(uiFont(8.25, true));
     panel_->setAutoFillBackground(true);
     QPalette fp = panel_->palette();
@@ -298,12 +299,11 @@ void BoardWindow::buildPanel()
     placeTw(panel_, 0, 0, 1935, 5775);
 
     // Below the frame's line, which this style draws under the title rather than through it.
-    placeTw(makeLabel(panel_, QStringLiteral("Информация о текущей игре:"), 9.75, QColor(0, 0, 128),
-                      std::nullopt),
-            120, 270, 1695, 495);
     placeTw(
-        makeLabel(panel_, QStringLiteral("Текущий игрок:"), 9.75, QColor(128, 0, 0), std::nullopt),
-        120, 840, 1815, 375);
+        makeLabel(panel_, tr("Информация о текущей игре:"), 9.75, QColor(0, 0, 128), std::nullopt),
+        120, 270, 1695, 495);
+    placeTw(makeLabel(panel_, tr("Текущий игрок:"), 9.75, QColor(128, 0, 0), std::nullopt), 120,
+            840, 1815, 375);
     currentName_ = makeLabel(panel_, QString(), 9.75, Qt::black, green);
     currentName_->setWordWrap(false);
     currentName_->setContentsMargins(kDiscPixels + 6, 0, 0, 0); // room for the player's colour
@@ -316,34 +316,33 @@ void BoardWindow::buildPanel()
     // At the name's right end while the computer plays the current player.
     currentSeat_ = new QLabel(panel_);
     currentSeat_->setPixmap(pictures::computer(devicePixelRatioF()));
-    currentSeat_->setAccessibleName(QStringLiteral("Компьютер"));
-    currentSeat_->setToolTip(QStringLiteral("За этого игрока играет компьютер"));
+    currentSeat_->setAccessibleName(tr("Компьютер"));
+    currentSeat_->setToolTip(tr("За этого игрока играет компьютер"));
     currentSeat_->setGeometry(px(120) + px(1695) - kDiscPixels - 3, currentColor_->y(), kDiscPixels,
                               kDiscPixels);
     currentSeat_->hide();
-    placeTw(makeLabel(panel_, QStringLiteral("Количество жизней:"), 9.75, QColor(128, 0, 0),
-                      std::nullopt),
-            120, 1440, 1455, 495);
+    placeTw(makeLabel(panel_, tr("Количество жизней:"), 9.75, QColor(128, 0, 0), std::nullopt), 120,
+            1440, 1455, 495);
     currentLives_ = makeLabel(panel_, QString(), 13.5, Qt::black, green);
     placeTw(currentLives_, 120, 1920, 1695, 375);
 
     roster_ = new QListWidget(panel_);
     roster_->setFont(uiFont(8.25, true));
     roster_->setFocusPolicy(Qt::NoFocus);
-    roster_->setAccessibleName(QStringLiteral("Игроки"));
+    roster_->setAccessibleName(tr("Игроки"));
     // The colour discs at their own size: the style's icon size would blow them up.
     roster_->setIconSize(QSize(kDiscPixels, kDiscPixels));
     placeTw(roster_, 120, 2400, 1695, 2010);
     connect(roster_, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { send(game::RosterRowChosen{roster_->row(item)}); });
 
-    previewButton_ = new QPushButton(QStringLiteral("Свойства игрока"), panel_);
+    previewButton_ = new QPushButton(tr("Свойства игрока"), panel_);
     previewButton_->setFont(uiFont(8.25, true));
     previewButton_->setFocusPolicy(Qt::NoFocus);
     placeTw(previewButton_, 120, 4440, 1695, 375);
     connect(previewButton_, &QPushButton::clicked, this, [this] { send(game::PreviewAsked{}); });
 
-    weaponButton_ = new WrapButton(QStringLiteral("Оружие игрока CTRL+W"), panel_);
+    weaponButton_ = new WrapButton(tr("Оружие игрока CTRL+W"), panel_);
     weaponButton_->setFont(uiFont(8.25, true));
     weaponButton_->setFocusPolicy(Qt::NoFocus);
     placeTw(weaponButton_, 120, 5040, 1695, 615);
@@ -351,13 +350,13 @@ void BoardWindow::buildPanel()
 
     // The race's messages, when they are notices: below the weapon button, down to the
     // panel's bottom (see layoutStatusLines), newest last.
-    noticesTitle_ = makeLabel(panel_, QStringLiteral("Сообщения гонки:"), 8.25, QColor(0, 0, 128),
-                              std::nullopt);
+    noticesTitle_ =
+        makeLabel(panel_, tr("Сообщения гонки:"), 8.25, QColor(0, 0, 128), std::nullopt);
     placeTw(noticesTitle_, 120, 5720, 1695, 255);
     notices_ = new QListWidget(panel_);
     notices_->setFont(uiFont(8.25));
     notices_->setFocusPolicy(Qt::NoFocus);
-    notices_->setAccessibleName(QStringLiteral("Сообщения гонки"));
+    notices_->setAccessibleName(tr("Сообщения гонки"));
     notices_->setWordWrap(true);
     notices_->setAlternatingRowColors(true); // where one message ends and the next begins
     notices_->setSelectionMode(QAbstractItemView::NoSelection);
@@ -564,13 +563,13 @@ void BoardWindow::sync()
 {
     const game::BoardState& s = board_->state();
     const game::BoardView v = game::boardView(board_->race(), s);
-    auto setText = [](QLabel* l, const std::string& text) {
+    auto setText = [](QLabel* l, const QString& text) {
         const QString t = displayText(text);
         if (l->text() != t) {
             l->setText(t);
         }
     };
-    const QString caption = QString::fromStdString(v.caption);
+    const QString caption = shownText(v.caption);
     if (windowTitle() != caption) {
         setWindowTitle(caption);
     }
@@ -581,10 +580,10 @@ void BoardWindow::sync()
         currentName_->setContentsMargins(kDiscPixels + 6, 0, panelComputer ? kDiscPixels + 6 : 0,
                                          0);
     }
-    showName(QString::fromStdString(v.panelName));
-    setText(currentLives_, v.panelLives);
-    setText(statusLine_, s.statusLine);
-    setText(turnLine_, s.turnLine);
+    showName(shownText(v.panelName));
+    setText(currentLives_, QString::fromStdString(v.panelLives));
+    setText(statusLine_, shownText(s.statusLine));
+    setText(turnLine_, shownText(s.turnLine));
     turnLine_->setVisible(s.turnLineVisible);
     layoutStatusLines();
 
@@ -603,7 +602,7 @@ void BoardWindow::sync()
                 QIcon(seatPicture(game::playerColor(row.player), computer, ratio)),
                 QString::fromStdString(row.text));
             if (computer) {
-                item->setToolTip(QStringLiteral("За этого игрока играет компьютер"));
+                item->setToolTip(tr("За этого игрока играет компьютер"));
             }
             roster_->addItem(item);
         }
@@ -618,11 +617,11 @@ void BoardWindow::sync()
         for (size_t i = shownNotices_; i < s.notices.size(); ++i) {
             const game::Notice& n = s.notices[i];
             // The list is narrow: a blank line of a message is one line break there.
-            QString text = displayText(n.text);
+            QString text = displayText(shownText(n.text));
             while (text.contains(QStringLiteral("\n\n"))) {
                 text.replace(QStringLiteral("\n\n"), QStringLiteral("\n"));
             }
-            notices_->addItem(QStringLiteral("Круг %1: ").arg(n.round) + text);
+            notices_->addItem(tr("Круг %1: %2").arg(QString::number(n.round), text));
         }
         shownNotices_ = s.notices.size();
         notices_->scrollToBottom();
@@ -830,14 +829,15 @@ std::optional<std::string> BoardWindow::copyToClipboard()
 {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard) {
-        return "Буфер обмена недоступен.";
+        // The rules' words, as the race's log keeps them: translated when the box shows them.
+        return QT_TRANSLATE_NOOP("game", "Буфер обмена недоступен.");
     }
     const QImage picture = canvas_->snapshot();
     clipboard->setImage(picture);
     // setImage reports nothing: what arrived is read back. (Another program may own the
     // clipboard, or the window system may have refused it.)
     if (clipboard->image().size() != picture.size()) {
-        return "Рисунок не попал в буфер обмена.";
+        return QT_TRANSLATE_NOOP("game", "Рисунок не попал в буфер обмена.");
     }
     return std::nullopt;
 }

@@ -16,7 +16,7 @@ namespace ui {
 namespace {
 QString filter()
 {
-    return QStringLiteral("Гонки Бузилок (*%1)").arg(QLatin1String(SaveLoadWindow::kExtension));
+    return SaveLoadWindow::tr("Гонки Бузилок (*%1)").arg(QLatin1String(SaveLoadWindow::kExtension));
 }
 } // namespace
 
@@ -26,23 +26,23 @@ SaveLoadWindow::SaveLoadWindow(QWidget* parent) : ToolWindow(parent)
     setWindowIcon(pictures::windowIcon());
     setFont(uiFont(8.25));
 
-    saveLabel_ = new QLabel(QStringLiteral("Имя файла, в который будет сохранена гонка:"), this);
-    loadLabel_ = new QLabel(QStringLiteral("Имя файла, из которого будет загружена гонка:"), this);
+    saveLabel_ = new QLabel(tr("Имя файла, в который будет сохранена гонка:"), this);
+    loadLabel_ = new QLabel(tr("Имя файла, из которого будет загружена гонка:"), this);
     for (QLabel* l : {saveLabel_, loadLabel_}) {
         l->setTextFormat(Qt::PlainText);
         placeTw(l, 120, 120, 5415, 255);
     }
     name_ = new QLineEdit(this);
-    name_->setAccessibleName(QStringLiteral("Имя файла"));
+    name_->setAccessibleName(tr("Имя файла"));
     placeTw(name_, 120, 420, 4095, 315);
-    auto* browse = new QPushButton(QStringLiteral("Обзор..."), this);
+    auto* browse = new QPushButton(tr("Обзор..."), this);
     browse->setAutoDefault(false);
     placeTw(browse, 4320, 405, 1215, 345);
 
     ok_ = new QPushButton(this);
     ok_->setDefault(true);
     placeTw(ok_, 2880, 960, 1215, 375);
-    auto* cancel = new QPushButton(QStringLiteral("Отмена"), this);
+    auto* cancel = new QPushButton(tr("Отмена"), this);
     cancel->setAutoDefault(false);
     placeTw(cancel, 4320, 960, 1215, 375);
     setFixedSize(px(5655), px(1455));
@@ -55,20 +55,20 @@ SaveLoadWindow::SaveLoadWindow(QWidget* parent) : ToolWindow(parent)
 void SaveLoadWindow::showForSave(const QString& name)
 {
     saving_ = true;
-    setWindowTitle(QStringLiteral("Сохранить игру"));
+    setWindowTitle(tr("Сохранить игру"));
     loadLabel_->hide();
     saveLabel_->show();
-    ok_->setText(QStringLiteral("Сохранить"));
+    ok_->setText(tr("Сохранить"));
     offer(name);
 }
 
 void SaveLoadWindow::showForLoad(const QString& name)
 {
     saving_ = false;
-    setWindowTitle(QStringLiteral("Загрузить игру"));
+    setWindowTitle(tr("Загрузить игру"));
     saveLabel_->hide();
     loadLabel_->show();
-    ok_->setText(QStringLiteral("Загрузить"));
+    ok_->setText(tr("Загрузить"));
     offer(name);
 }
 

@@ -1,6 +1,7 @@
 #include "weaponwindow.h"
 
 #include "common/fonts.h"
+#include "common/language.h"
 #include "common/messagebox.h"
 #include "common/pictures.h"
 #include "common/twips.h"
@@ -69,11 +70,10 @@ void setTextColour(QWidget* w, const QColor& colour)
 
 } // namespace
 
-WeaponWindow::WeaponWindow(const game::WeaponWindowView& view, QWidget* parent)
-    : ToolWindow(parent)
+WeaponWindow::WeaponWindow(const game::WeaponWindowView& view, QWidget* parent) : ToolWindow(parent)
 {
     setObjectName(QStringLiteral("weaponWindow"));
-    setWindowTitle(QStringLiteral("Бузилки: Weapon Manager"));
+    setWindowTitle(tr("Бузилки: Weapon Manager"));
     setWindowIcon(pictures::windowIcon());
     setFont(uiFont(8.25));
     build();
@@ -86,33 +86,33 @@ WeaponWindow::WeaponWindow(const game::WeaponWindowView& view, QWidget* parent)
 void WeaponWindow::build()
 {
     auto* intro = label(this,
-                        QStringLiteral("Сейчас вы находитесь в режиме выбора оружия. Чтобы "
-                                       "закрыть это окно, нажмите ESC"),
+                        tr("Сейчас вы находитесь в режиме выбора оружия. Чтобы "
+                           "закрыть это окно, нажмите ESC"),
                         120, 120, 4095, 375);
     intro->setWordWrap(true);
     // Two lines of this font need a few pixels more than the place gives; the gap above the
     // frame holds them.
     intro->resize(intro->width(), std::max(intro->height(), intro->heightForWidth(intro->width())));
 
-    playerFrame_ = new QGroupBox(QStringLiteral("Состояние игрока "), this);
+    playerFrame_ = new QGroupBox(tr("Состояние игрока "), this);
     placeTw(playerFrame_, 120, 600, 4815, 1455);
     // The counts start below the frame's line, which this style draws under the title rather
     // than through it, and come a pixel closer together to stay above its bottom line.
-    lives_ = count(playerFrame_, QStringLiteral("Количество жизней:"), 240, 270, 375);
-    shells_ = count(playerFrame_, QStringLiteral("Количество снарядов для ружья:"), 120, 495, 495);
-    mines_ = count(playerFrame_, QStringLiteral("Количество мин:"), 120, 720, 495);
-    pigs_ = count(playerFrame_, QStringLiteral("Количество свинов:"), 120, 945, 375);
-    rockets_ = count(playerFrame_, QStringLiteral("Количество ракет:"), 120, 1170, 255);
+    lives_ = count(playerFrame_, tr("Количество жизней:"), 240, 270, 375);
+    shells_ = count(playerFrame_, tr("Количество снарядов для ружья:"), 120, 495, 495);
+    mines_ = count(playerFrame_, tr("Количество мин:"), 120, 720, 495);
+    pigs_ = count(playerFrame_, tr("Количество свинов:"), 120, 945, 375);
+    rockets_ = count(playerFrame_, tr("Количество ракет:"), 120, 1170, 255);
 
-    weaponFrame_ = new QGroupBox(QStringLiteral("Выбор оружия"), this);
+    weaponFrame_ = new QGroupBox(tr("Выбор оружия"), this);
     placeTw(weaponFrame_, 120, 2040, 4815, 1695);
-    bazooka_ = button(weaponFrame_, QStringLiteral("Выстрелить из ружья"), 120, 240, 2175, 375);
-    pig_ = button(weaponFrame_, QStringLiteral("Запуск Боевого Свина"), 2400, 240, 2295, 375);
-    mine_ = button(weaponFrame_, QStringLiteral("Заложить мину"), 120, 720, 2175, 375);
-    mine_->setToolTip(QStringLiteral("Видна только последняя мина"));
-    rocket_ = button(weaponFrame_, QStringLiteral("Запуск ракеты"), 2400, 720, 2295, 375);
-    label(weaponFrame_, QStringLiteral("Чтобы отменить действие, нажмите ESC в главном окне."), 120,
-          1320, 4575, 255);
+    bazooka_ = button(weaponFrame_, tr("Выстрелить из ружья"), 120, 240, 2175, 375);
+    pig_ = button(weaponFrame_, tr("Запуск Боевого Свина"), 2400, 240, 2295, 375);
+    mine_ = button(weaponFrame_, tr("Заложить мину"), 120, 720, 2175, 375);
+    mine_->setToolTip(tr("Видна только последняя мина"));
+    rocket_ = button(weaponFrame_, tr("Запуск ракеты"), 2400, 720, 2295, 375);
+    label(weaponFrame_, tr("Чтобы отменить действие, нажмите ESC в главном окне."), 120, 1320, 4575,
+          255);
 
     placeTw(new Ring(this), 120, 3840, 375, 495);
     indicator_ = label(this, QStringLiteral("!"), 240, 3840, 135, 375, Qt::AlignHCenter);
@@ -125,10 +125,10 @@ void WeaponWindow::build()
     line_->setFont(uiFont(8.25, true));
     setTextColour(line_, QColor(0, 0, 192));
 
-    QPushButton* close = button(this, QStringLiteral("Закрыть &ESC"), 120, 4440, 1455, 375);
+    QPushButton* close = button(this, tr("Закрыть &ESC"), 120, 4440, 1455, 375);
     // Ends where the next one begins.
-    QPushButton* help = button(this, QStringLiteral("&Справка"), 2040, 4440, 1320, 375);
-    QPushButton* info = button(this, QStringLiteral("&Информация"), 3360, 4440, 1575, 375);
+    QPushButton* help = button(this, tr("&Справка"), 2040, 4440, 1320, 375);
+    QPushButton* info = button(this, tr("&Информация"), 3360, 4440, 1575, 375);
 
     blinkTimer_ = new QTimer(this);
     blinkTimer_->setInterval(kBlinkMs);
@@ -141,9 +141,11 @@ void WeaponWindow::build()
     connect(help, &QPushButton::clicked, this, &WeaponWindow::helpRequested);
     connect(info, &QPushButton::clicked, this, [this] {
         openBox(this, {game::Icon::Information,
-                       "Это окно содержит информацию о текущем состоянии игрока. Вы можете "
-                       "выбрать оружие для дальнейшего его использования. Чтобы получить "
-                       "дополнительную информацию об оружии откройте справку.",
+                       game::Text::verbatim(
+                           tr("Это окно содержит информацию о текущем состоянии игрока. Вы "
+                              "можете выбрать оружие для дальнейшего его использования. Чтобы "
+                              "получить дополнительную информацию об оружии откройте справку.")
+                               .toStdString()),
                        game::Buttons::Ok,
                        {}});
     });
@@ -152,11 +154,11 @@ void WeaponWindow::build()
 
 void WeaponWindow::fill(const game::WeaponWindowView& view)
 {
-    message_ = QString::fromStdString(view.message);
+    message_ = shownText(view.message);
     blinkTimer_->start();
     // Disabling the frame greys its buttons with it.
     weaponFrame_->setEnabled(view.weaponsEnabled);
-    playerFrame_->setTitle(QString::fromStdString(view.frameCaption));
+    playerFrame_->setTitle(shownText(view.frameCaption));
     lives_->setText(QString::number(view.lives));
     mines_->setText(QString::number(view.mines));
     mine_->setEnabled(view.mineEnabled);

@@ -1,7 +1,9 @@
 #include "messagebox.h"
 
 #include "game/texts.h"
+#include "language.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
@@ -20,6 +22,13 @@ QString displayText(const QString& text)
 QString displayText(const std::string& text)
 {
     return displayText(QString::fromStdString(text));
+}
+
+game::Box windowBox(game::Icon icon, const QString& text, game::Buttons buttons,
+                    const QString& title)
+{
+    return {icon, game::Text::verbatim(text.toStdString()), buttons,
+            title.isEmpty() ? game::Text() : game::Text::verbatim(title.toStdString())};
 }
 
 namespace {
@@ -47,16 +56,16 @@ QMessageBox* openBox(QWidget* parent, const game::Box& box,
     auto* b = new QMessageBox(parent);
     b->setAttribute(Qt::WA_DeleteOnClose);
     b->setWindowModality(Qt::ApplicationModal);
-    b->setWindowTitle(box.title.empty() ? QString::fromUtf8(game::kAppTitle)
-                                        : QString::fromStdString(box.title));
+    b->setWindowTitle(box.title.empty() ? gameText(game::kAppTitle) : shownText(box.title));
     b->setTextFormat(Qt::PlainText);
-    b->setText(displayText(box.text));
+    b->setText(displayText(shownText(box.text)));
     b->setIcon(iconOf(box.icon));
 
     QPushButton* yes = nullptr;
     if (box.buttons == game::Buttons::YesNo) {
-        yes = b->addButton(QStringLiteral("Да"), QMessageBox::YesRole);
-        QPushButton* no = b->addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
+        yes = b->addButton(QCoreApplication::translate("ui::Box", "Да"), QMessageBox::YesRole);
+        QPushButton* no =
+            b->addButton(QCoreApplication::translate("ui::Box", "Нет"), QMessageBox::NoRole);
         b->setDefaultButton(yes);
         b->setEscapeButton(no);
     } else {

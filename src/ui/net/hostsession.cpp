@@ -1,5 +1,7 @@
 #include "hostsession.h"
 
+#include "refusals.h"
+
 #include "files/cp1251.h"
 #include "files/racesave.h"
 #include "game/digest.h"
@@ -33,10 +35,10 @@ std::string nameProblem(const std::string& name)
 {
     const QString n = QString::fromStdString(name);
     if (n.trimmed().isEmpty()) {
-        return "Нужно имя игрока.";
+        return refusals::said(refusals::kNoName);
     }
     if (n.size() > files::kNameLength || !files::cp1251CanHold(n)) {
-        return "Имя «" + name + "» не подходит: не больше 20 букв, без особых знаков.";
+        return refusals::said(refusals::kBadName, {name});
     }
     return {};
 }
@@ -104,9 +106,7 @@ bool HostSession::listen(quint16 port)
         }
     });
     if (!listener_->listen(QHostAddress::Any, port)) {
-        error_ = QStringLiteral("Не удалось открыть порт %1: %2")
-                     .arg(port)
-                     .arg(listener_->errorString());
+        error_ = tr("Не удалось открыть порт %1: %2").arg(port).arg(listener_->errorString());
         stopListening();
         return false;
     }
@@ -241,14 +241,14 @@ void HostSession::connectionCame()
         connect(socket, &QWebSocket::textMessageReceived, this,
                 [this, p](const QString& text) { messageCame(p, text.toUtf8()); });
         connect(socket, &QWebSocket::binaryMessageReceived, this,
-                [this, p](const QByteArray&) { refuse(p, "Сообщение не прочитано."); });
+                [this, p](const QByteArray&) { refuse(p, refusals::said(refusals::kUnreadable)); });
         connect(socket, &QWebSocket::pong, this,
                 [p](quint64, const QByteArray&) { p->heard.restart(); });
         // Queued: a socket may say so while the session is still busy with it.
         connect(
             socket, &QWebSocket::disconnected, this, [this, p] { gone(p); }, Qt::QueuedConnection);
         if (over_) {
-            refuse(p, "Гонка уже закончилась.");
+            refuse(p, refusals::said(refusals::kRaceOver));
         }
     }
 }
@@ -260,14 +260,14 @@ void HostSession::messageCame(Peer* peer, const QByteArray& bytes)
     }
     peer->heard.restart();
     if (!peer->rate.allow(clock_.elapsed())) {
-        refuse(peer, "Слишком много сообщений: больше 50 в секунду.");
+        refuse(peer, refusals::said(refusals::kTooManyMessages));
         return;
     }
     const net::Decoded d = net::decode(bytes);
     if (!d.message) {
         qInfo("buzilki: refused a message from %s: %s",
               qUtf8Printable(peer->socket->peerAddress().toString()), d.problem.c_str());
-        refuse(peer, "Сообщение не прочитано.");
+        refuse(peer, refusals::said(refusals::kUnreadable));
         return;
     }
     if (const auto* h = std::get_if<net::Hello>(&*d.message)) {
@@ -275,7 +275,7 @@ void HostSession::messageCame(Peer* peer, const QByteArray& bytes)
         return;
     }
     if (!peer->welcomed) {
-        refuse(peer, "Сначала нужно назвать код гонки и своё имя.");
+        refuse(peer, refusals::said(refusals::kNotIntroduced));
         return;
     }
     if (const auto* in = std::get_if<net::Input>(&*d.message)) {
@@ -288,7 +288,7 @@ void HostSession::messageCame(Peer* peer, const QByteArray& bytes)
     } else if (std::holds_alternative<net::Leaving>(*d.message)) {
         leaving(peer);
     } else {
-        refuse(peer, "Такие сообщения посылает только ведущий.");
+        refuse(peer, refusals::said(refusals::kHostOnly));
     }
 }
 
@@ -303,23 +303,22 @@ bool HostSession::wrongCodesFrom(const QString& address)
 void HostSession::hello(Peer* peer, const net::Hello& m)
 {
     if (peer->welcomed) {
-        refuse(peer, "Игрок уже представился.");
+        refuse(peer, refusals::said(refusals::kIntroducedAlready));
         return;
     }
     if (m.protocol != net::kProtocolVersion) {
-        refuse(peer, "У ведущего другая версия сетевой игры (" +
-                         std::to_string(net::kProtocolVersion) + ", у вас " +
-                         std::to_string(m.protocol) + ").");
+        refuse(peer, refusals::said(refusals::kOtherVersion, {std::to_string(net::kProtocolVersion),
+                                                              std::to_string(m.protocol)}));
         return;
     }
     const QString address = peer->socket->peerAddress().toString();
     if (wrongCodesFrom(address)) {
-        refuse(peer, "Слишком много попыток с неверным кодом. Попробуйте через минуту.");
+        refuse(peer, refusals::said(refusals::kTooManyCodes));
         return;
     }
     if (m.code != code_) {
         wrongCodes_[address].push_back(clock_.elapsed());
-        refuse(peer, "Неверный код гонки.");
+        refuse(peer, refusals::said(refusals::kWrongCode));
         return;
     }
     if (const std::string problem = nameProblem(m.name); !problem.empty()) {
@@ -327,13 +326,13 @@ void HostSession::hello(Peer* peer, const net::Hello& m)
         return;
     }
     if (over_) {
-        refuse(peer, "Гонка уже закончилась.");
+        refuse(peer, refusals::said(refusals::kRaceOver));
         return;
     }
     if (racing()) {
         Player* p = playerNamed(m.name);
         if (!p) {
-            refuse(peer, "Гонка уже идёт: в ней нет игрока " + m.name + ".");
+            refuse(peer, refusals::said(refusals::kNotInRace, {m.name}));
             return;
         }
         if (p->peer) {
@@ -359,7 +358,7 @@ void HostSession::hello(Peer* peer, const net::Hello& m)
     for (const net::Seat& s : seats_) {
         if ((s.state == net::SeatState::Host || s.state == net::SeatState::Player) &&
             s.name == m.name) {
-            refuse(peer, "Имя " + m.name + " уже занято.");
+            refuse(peer, refusals::said(refusals::kNameTaken, {m.name}));
             return;
         }
     }
@@ -376,7 +375,7 @@ void HostSession::hello(Peer* peer, const net::Hello& m)
         }
     }
     if (seat < 0) {
-        refuse(peer, "Свободных мест в гонке нет.");
+        refuse(peer, refusals::said(refusals::kNoSeats));
         return;
     }
     seats_[seat] = {m.name, net::SeatState::Player};
@@ -428,7 +427,7 @@ void HostSession::input(Peer* peer, const net::Input& m)
     }
     bool counts = false;
     if (!allowed(*p, m, counts)) {
-        refuse(peer, "Ввод не за своё место.");
+        refuse(peer, refusals::said(refusals::kNotYourSeat));
         return;
     }
     if (counts) {

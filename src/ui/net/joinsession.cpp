@@ -3,6 +3,7 @@
 #include "common/messagebox.h"
 #include "game/digest.h"
 #include "game/rules/turns.h"
+#include "refusals.h"
 
 #include <QMessageBox>
 #include <QTimer>
@@ -26,6 +27,12 @@ QString hostText(const net::Address& a)
            QStringLiteral(":%1").arg(a.port);
 }
 
+// What the status says while the machine connects.
+QString connectingText(const net::Address& a)
+{
+    return JoinSession::tr("Подключение к %1...").arg(hostText(a));
+}
+
 } // namespace
 
 JoinSession::JoinSession(QObject* parent) : QObject(parent)
@@ -37,9 +44,8 @@ JoinSession::JoinSession(QObject* parent) : QObject(parent)
     connecting_->setSingleShot(true);
     connect(connecting_, &QTimer::timeout, this, [this] {
         if (socket_ && stage_ == Stage::Connecting) {
-            setStatus(
-                Stage::Idle,
-                QStringLiteral("Не удалось подключиться к %1: нет ответа.").arg(hostText(host_)));
+            setStatus(Stage::Idle,
+                      tr("Не удалось подключиться к %1: нет ответа.").arg(hostText(host_)));
             socket_->abort();
         }
     });
@@ -79,7 +85,7 @@ void JoinSession::join(const net::Address& host, std::string code, std::string n
     });
     connect(socket_, &QWebSocket::disconnected, this, &JoinSession::disconnected,
             Qt::QueuedConnection);
-    setStatus(Stage::Connecting, QStringLiteral("Подключение к %1...").arg(hostText(host)));
+    setStatus(Stage::Connecting, connectingText(host));
     connecting_->start(kConnectMs);
     QUrl url;
     url.setScheme(QStringLiteral("ws"));
@@ -147,29 +153,26 @@ void JoinSession::messageCame(const QString& text)
             for (const int s : seats_) {
                 places << QString::number(s + 1);
             }
-            setStatus(Stage::Waiting,
-                      QStringLiteral("Вы в гонке, место %1. Ждём, когда ведущий её начнёт.")
-                          .arg(places.join(QStringLiteral(", "))));
+            setStatus(Stage::Waiting, tr("Вы в гонке, место %1. Ждём, когда ведущий её начнёт.")
+                                          .arg(places.join(QStringLiteral(", "))));
         }
     } else if (const auto* r = std::get_if<net::Refused>(&m)) {
-        setStatus(Stage::Idle,
-                  QStringLiteral("Ведущий отказал: %1").arg(QString::fromStdString(r->reason)));
+        setStatus(Stage::Idle, tr("Ведущий отказал: %1").arg(refusals::shown(r->reason)));
     } else if (const auto* l = std::get_if<net::Lobby>(&m)) {
         lobby_ = l->seats;
         emit changed();
     } else if (const auto* s = std::get_if<net::RaceStart>(&m)) {
         repairing_ = false;
-        setStatus(Stage::Racing, QStringLiteral("Гонка идёт."));
+        setStatus(Stage::Racing, tr("Гонка идёт."));
         emit raceBegins(s->log);
     } else if (const auto* e = std::get_if<net::Events>(&m)) {
         events(*e);
     } else if (const auto* o = std::get_if<net::RaceEnded>(&m)) {
         ended_ = true;
         if (stage_ != Stage::Racing) {
-            setStatus(Stage::Idle, QStringLiteral("Ведущий закрыл гонку."));
+            setStatus(Stage::Idle, tr("Ведущий закрыл гонку."));
         } else {
-            end(o->reason == net::EndReason::HostLeft ? QStringLiteral("Ведущий прекратил гонку.")
-                                                      : QString());
+            end(o->reason == net::EndReason::HostLeft ? tr("Ведущий прекратил гонку.") : QString());
         }
     }
 }
@@ -215,17 +218,17 @@ void JoinSession::disconnected()
     pings_->stop();
     connecting_->stop();
     if (socket_) {
-        if (stage_ == Stage::Connecting && status_.startsWith(QStringLiteral("Подключение"))) {
-            setStatus(Stage::Idle, QStringLiteral("Не удалось подключиться к %1: %2")
+        if (stage_ == Stage::Connecting && status_ == connectingText(host_)) {
+            setStatus(Stage::Idle, tr("Не удалось подключиться к %1: %2")
                                        .arg(hostText(host_), socket_->errorString()));
         }
         socket_->deleteLater();
         socket_ = nullptr;
     }
     if (stage_ == Stage::Racing) {
-        end(ended_ ? QString() : QStringLiteral("Связь с ведущим гонки потеряна. Гонка окончена."));
+        end(ended_ ? QString() : tr("Связь с ведущим гонки потеряна. Гонка окончена."));
     } else if (stage_ == Stage::Waiting) {
-        setStatus(Stage::Idle, QStringLiteral("Ведущий закрыл гонку."));
+        setStatus(Stage::Idle, tr("Ведущий закрыл гонку."));
     } else if (stage_ == Stage::Connecting) {
         setStatus(Stage::Idle, status_);
     }
@@ -237,7 +240,7 @@ void JoinSession::end(const QString& why)
         return;
     }
     delete leaveQuestion_.data();
-    setStatus(Stage::Over, why.isEmpty() ? QStringLiteral("Гонка окончена.") : why);
+    setStatus(Stage::Over, why.isEmpty() ? tr("Гонка окончена.") : why);
     emit raceOver(why);
 }
 
@@ -274,7 +277,8 @@ void JoinSession::askLeave()
         return;
     }
     leaveQuestion_ = openBox(
-        window_, {game::Icon::Question, "Выйти из сетевой гонки?", game::Buttons::YesNo, {}},
+        window_,
+        windowBox(game::Icon::Question, tr("Выйти из сетевой гонки?"), game::Buttons::YesNo),
         [this](game::Answer a) {
             if (a == game::Answer::Yes) {
                 leave();

@@ -37,7 +37,7 @@ QStringList machineAddresses()
     }
     QStringList all = v4 + v6;
     if (all.isEmpty()) {
-        all << QStringLiteral("127.0.0.1 (только этот компьютер)");
+        all << NetRace::tr("127.0.0.1 (только этот компьютер)");
     }
     return all;
 }
@@ -48,24 +48,24 @@ QString seatText(int seat, const net::Seat& s, const std::string& reservedFor = 
     QString what;
     switch (s.state) {
     case net::SeatState::Host:
-        what = name + QStringLiteral(" (ведущий)");
+        what = NetRace::tr("%1 (ведущий)").arg(name);
         break;
     case net::SeatState::Waiting:
         what = reservedFor.empty()
-                   ? QStringLiteral("ждём игрока")
-                   : QStringLiteral("ждём игрока %1").arg(QString::fromStdString(reservedFor));
+                   ? NetRace::tr("ждём игрока")
+                   : NetRace::tr("ждём игрока %1").arg(QString::fromStdString(reservedFor));
         break;
     case net::SeatState::Player:
         what = name;
         break;
     case net::SeatState::Computer:
-        what = name + QStringLiteral(" (компьютер)");
+        what = NetRace::tr("%1 (компьютер)").arg(name);
         break;
     case net::SeatState::Away:
-        what = name + QStringLiteral(" (нет связи)");
+        what = NetRace::tr("%1 (нет связи)").arg(name);
         break;
     }
-    return QStringLiteral("Место %1: %2").arg(seat + 1).arg(what);
+    return NetRace::tr("Место %1: %2").arg(seat + 1).arg(what);
 }
 
 // The board of a race at the scale the dialog asks for, or smaller when this machine's screen
@@ -217,10 +217,9 @@ void NetRace::showHost()
     } else if (!continueProblem_.isEmpty()) {
         v.status = continueProblem_;
     } else if (host_->ready()) {
-        v.status = QStringLiteral("Все места заняты: можно начинать.");
+        v.status = tr("Все места заняты: можно начинать.");
     } else {
-        v.status = QStringLiteral("Ждём игроков: порт %1. Назовите им адрес и код гонки.")
-                       .arg(host_->port());
+        v.status = tr("Ждём игроков: порт %1. Назовите им адрес и код гонки.").arg(host_->port());
     }
     v.canStart = host_->listening() && host_->ready();
     v.canContinue = QFileInfo(kAutosave).isFile();
@@ -301,13 +300,13 @@ void NetRace::join(const QString& address, const QString& code, const QString& n
         net::parseAddress(address.toStdString(), net::kDefaultPort);
     QString problem;
     if (!a) {
-        problem = QStringLiteral("Адрес «%1» не подходит: нужно имя или адрес компьютера, "
-                                 "а после двоеточия можно порт.")
+        problem = tr("Адрес «%1» не подходит: нужно имя или адрес компьютера, "
+                     "а после двоеточия можно порт.")
                       .arg(address);
     } else if (code.size() != net::kCodeDigits) {
-        problem = QStringLiteral("Код гонки — шесть цифр.");
+        problem = tr("Код гонки — шесть цифр.");
     } else if (name.trimmed().isEmpty()) {
-        problem = QStringLiteral("Нужно имя игрока.");
+        problem = tr("Нужно имя игрока.");
     }
     if (!problem.isEmpty()) {
         if (window_) {
@@ -362,7 +361,7 @@ void NetRace::over(const QString& why)
     QWidget* dialog = program_.dialog();
     close();
     if (!why.isEmpty()) {
-        openBox(dialog, {game::Icon::Information, why.toStdString(), game::Buttons::Ok, {}});
+        openBox(dialog, windowBox(game::Icon::Information, why));
     }
 }
 

@@ -34,7 +34,9 @@ QLabel* statusLabel(const QString& name, QWidget* parent)
     QLabel* l = plainLabel(QString(), parent);
     l->setAccessibleDescription(name);
     l->setWordWrap(true);
-    l->setMinimumHeight(l->fontMetrics().height() * 2);
+    // Two lines, and room under them for the tails of the letters, which at two device pixels
+    // a pixel reach a pixel below the lines' height.
+    l->setMinimumHeight(l->fontMetrics().height() * 2 + 2);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return l;
 }
@@ -63,11 +65,11 @@ void setItems(QListWidget* list, const QStringList& texts)
 NetRaceWindow::NetRaceWindow(QWidget* parent) : ToolWindow(parent)
 {
     setObjectName(QStringLiteral("netRaceWindow"));
-    setWindowTitle(QStringLiteral("Сетевая гонка"));
+    setWindowTitle(tr("Сетевая гонка"));
     setFont(uiFont(8.25));
 
-    host_ = new QRadioButton(QStringLiteral("Создать гонку"), this);
-    join_ = new QRadioButton(QStringLiteral("Присоединиться"), this);
+    host_ = new QRadioButton(tr("Создать гонку"), this);
+    join_ = new QRadioButton(tr("Присоединиться"), this);
     auto* choice = new QHBoxLayout;
     choice->addWidget(host_);
     choice->addWidget(join_);
@@ -77,7 +79,7 @@ NetRaceWindow::NetRaceWindow(QWidget* parent) : ToolWindow(parent)
     pages_->addWidget(buildHostPage());
     pages_->addWidget(buildJoinPage());
 
-    auto* close = new QPushButton(QStringLiteral("Закрыть"), this);
+    auto* close = new QPushButton(tr("Закрыть"), this);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
@@ -102,8 +104,8 @@ QWidget* NetRaceWindow::buildHostPage()
     port_ = new QSpinBox(page);
     port_->setRange(1024, 65535);
     port_->setValue(47000);
-    port_->setAccessibleName(QStringLiteral("Порт"));
-    QLabel* portLabel = plainLabel(QStringLiteral("Порт:"), page);
+    port_->setAccessibleName(tr("Порт"));
+    QLabel* portLabel = plainLabel(tr("Порт:"), page);
     portLabel->setBuddy(port_);
     form->addRow(portLabel, port_);
     connect(port_, &QSpinBox::editingFinished, this, [this] {
@@ -113,32 +115,32 @@ QWidget* NetRaceWindow::buildHostPage()
     });
 
     code_ = plainLabel(QString(), page);
-    code_->setAccessibleDescription(QStringLiteral("Код гонки"));
+    code_->setAccessibleDescription(tr("Код гонки"));
     code_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     QFont big = code_->font();
     big.setPointSizeF(big.pointSizeF() * 1.6);
     big.setBold(true);
     code_->setFont(big);
-    form->addRow(plainLabel(QStringLiteral("Код гонки:"), page), code_);
+    form->addRow(plainLabel(tr("Код гонки:"), page), code_);
 
     addresses_ = plainLabel(QString(), page);
-    addresses_->setAccessibleDescription(QStringLiteral("Адреса этого компьютера"));
+    addresses_->setAccessibleDescription(tr("Адреса этого компьютера"));
     addresses_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     addresses_->setWordWrap(true);
-    form->addRow(plainLabel(QStringLiteral("Адреса этого компьютера:"), page), addresses_);
+    form->addRow(plainLabel(tr("Адреса этого компьютера:"), page), addresses_);
 
-    continue_ = new QCheckBox(QStringLiteral("Продолжить прерванную гонку"), page);
+    continue_ = new QCheckBox(tr("Продолжить прерванную гонку"), page);
     connect(continue_, &QCheckBox::toggled, this, &NetRaceWindow::continueChosen);
 
     seats_ = new QListWidget(page);
-    seats_->setAccessibleName(QStringLiteral("Места"));
+    seats_->setAccessibleName(tr("Места"));
     seats_->setMinimumWidth(320);
     seats_->setFixedHeight(seats_->fontMetrics().height() * 8 + 8);
-    QLabel* seatsLabel = plainLabel(QStringLiteral("Места:"), page);
+    QLabel* seatsLabel = plainLabel(tr("Места:"), page);
     seatsLabel->setBuddy(seats_);
     connect(seats_, &QListWidget::currentRowChanged, this, &NetRaceWindow::seatSelected);
 
-    computer_ = new QPushButton(QStringLiteral("Отдать место компьютеру"), page);
+    computer_ = new QPushButton(tr("Отдать место компьютеру"), page);
     computer_->setEnabled(false);
     connect(computer_, &QPushButton::clicked, this, [this] {
         if (seats_->currentRow() >= 0) {
@@ -146,8 +148,8 @@ QWidget* NetRaceWindow::buildHostPage()
         }
     });
 
-    hostStatus_ = statusLabel(QStringLiteral("Состояние гонки"), page);
-    start_ = new QPushButton(QStringLiteral("Начать гонку"), page);
+    hostStatus_ = statusLabel(tr("Состояние гонки"), page);
+    start_ = new QPushButton(tr("Начать гонку"), page);
     start_->setEnabled(false);
     connect(start_, &QPushButton::clicked, this, &NetRaceWindow::startAsked);
     auto* buttons = new QHBoxLayout;
@@ -177,26 +179,26 @@ QWidget* NetRaceWindow::buildJoinPage()
         form->addRow(label, edit);
     };
     address_ = new QLineEdit(page);
-    address_->setPlaceholderText(QStringLiteral("192.168.1.5 или имя:порт"));
-    field(QStringLiteral("Адрес"), address_);
+    address_->setPlaceholderText(tr("192.168.1.5 или имя:порт"));
+    field(tr("Адрес"), address_);
     joinCode_ = new QLineEdit(page);
     joinCode_->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,6}")), page));
-    field(QStringLiteral("Код гонки"), joinCode_);
+    field(tr("Код гонки"), joinCode_);
     name_ = new QLineEdit(page);
     name_->setValidator(new NameValidator(page));
     name_->setMaxLength(NameValidator::kMaxLength);
-    field(QStringLiteral("Имя"), name_);
+    field(tr("Имя"), name_);
 
-    connect_ = new QPushButton(QStringLiteral("Присоединиться"), page);
+    connect_ = new QPushButton(tr("Присоединиться"), page);
     connect(connect_, &QPushButton::clicked, this,
             [this] { emit joinAsked(address_->text(), joinCode_->text(), name_->text()); });
-    joinStatus_ = statusLabel(QStringLiteral("Состояние подключения"), page);
+    joinStatus_ = statusLabel(tr("Состояние подключения"), page);
     players_ = new QListWidget(page);
-    players_->setAccessibleName(QStringLiteral("Игроки гонки"));
+    players_->setAccessibleName(tr("Игроки гонки"));
     players_->setFixedHeight(players_->fontMetrics().height() * 8 + 8);
     players_->setSelectionMode(QAbstractItemView::NoSelection);
-    QLabel* playersLabel = plainLabel(QStringLiteral("Игроки гонки:"), page);
+    QLabel* playersLabel = plainLabel(tr("Игроки гонки:"), page);
     playersLabel->setBuddy(players_);
 
     auto* buttons = new QHBoxLayout;

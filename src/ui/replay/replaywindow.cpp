@@ -4,6 +4,7 @@
 #include "board/boardgeometry.h"
 #include "common/colors.h"
 #include "common/fonts.h"
+#include "common/language.h"
 #include "common/messagebox.h"
 #include "common/pictures.h"
 
@@ -57,7 +58,7 @@ QPixmap colorDisc(game::Rgb color, qreal ratio)
 }
 
 // A box's text on one line, for the status line.
-QString oneLine(const std::string& text)
+QString oneLine(const QString& text)
 {
     return displayText(text).split(QLatin1Char('\n'), Qt::SkipEmptyParts).join(QLatin1Char(' '));
 }
@@ -83,7 +84,7 @@ ReplayWindow::ReplayWindow(game::RaceLog log, const QString& title, QWidget* par
     boardSide->setSpacing(0);
     canvas_ = new BoardCanvas(central);
     canvas_->setObjectName(QStringLiteral("replayBoard"));
-    canvas_->setAccessibleName(QStringLiteral("Поле записи"));
+    canvas_->setAccessibleName(tr("Поле записи"));
     canvas_->setBoard(&replay_->board());
     canvas_->setGeometryOfBoard(BoardGeometry(1.0));
     canvas_->setMinimumSize(kPanelWidth + 200, 200);
@@ -104,7 +105,7 @@ ReplayWindow::ReplayWindow(game::RaceLog log, const QString& title, QWidget* par
 
     lastBox_ = new QLabel(this);
     lastBox_->setTextFormat(Qt::PlainText);
-    lastBox_->setAccessibleName(QStringLiteral("Последнее сообщение"));
+    lastBox_->setAccessibleName(tr("Последнее сообщение"));
     statusBar()->addWidget(lastBox_, 1);
 
     clock_.setSingleShot(true);
@@ -119,7 +120,7 @@ ReplayWindow::~ReplayWindow() = default;
 void ReplayWindow::buildPanel()
 {
     // Over the columns left of the board, as in the board window.
-    auto* panel = new QGroupBox(QStringLiteral("Запись гонки"), canvas_);
+    auto* panel = new QGroupBox(tr("Запись гонки"), canvas_);
     panel->setObjectName(QStringLiteral("replayPanel"));
     panel->setFont(uiFont(8.25, true));
     panel->setAutoFillBackground(true);
@@ -128,13 +129,13 @@ void ReplayWindow::buildPanel()
     panel->setPalette(fp);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(6, 6, 6, 6);
-    auto* who = new QLabel(QStringLiteral("Текущий игрок:"), panel);
+    auto* who = new QLabel(tr("Текущий игрок:"), panel);
     who->setTextFormat(Qt::PlainText);
     layout->addWidget(who);
     currentName_ = new QLabel(panel);
     currentName_->setTextFormat(Qt::PlainText);
     layout->addWidget(currentName_);
-    auto* lives = new QLabel(QStringLiteral("Количество жизней:"), panel);
+    auto* lives = new QLabel(tr("Количество жизней:"), panel);
     lives->setTextFormat(Qt::PlainText);
     layout->addWidget(lives);
     currentLives_ = new QLabel(panel);
@@ -142,7 +143,7 @@ void ReplayWindow::buildPanel()
     currentLives_->setFont(uiFont(13.5, true));
     layout->addWidget(currentLives_);
     roster_ = new QListWidget(panel);
-    roster_->setAccessibleName(QStringLiteral("Игроки"));
+    roster_->setAccessibleName(tr("Игроки"));
     roster_->setFocusPolicy(Qt::NoFocus);
     roster_->setSelectionMode(QAbstractItemView::NoSelection);
     roster_->setIconSize(QSize(kDiscPixels, kDiscPixels));
@@ -153,27 +154,27 @@ void ReplayWindow::buildPanel()
 void ReplayWindow::buildControls(QWidget* column)
 {
     auto* layout = new QVBoxLayout(column);
-    auto* controls = new QGroupBox(QStringLiteral("Просмотр"), column);
+    auto* controls = new QGroupBox(tr("Просмотр"), column);
     auto* inside = new QVBoxLayout(controls);
     auto* buttons = new QHBoxLayout;
-    playButton_ = new QPushButton(QStringLiteral("Пауза"), controls);
-    stepButton_ = new QPushButton(QStringLiteral("Шаг"), controls);
-    stepButton_->setToolTip(QStringLiteral("Одно событие гонки"));
-    endButton_ = new QPushButton(QStringLiteral("В конец"), controls);
-    endButton_->setToolTip(QStringLiteral("Сразу к концу гонки"));
+    playButton_ = new QPushButton(tr("Пауза"), controls);
+    stepButton_ = new QPushButton(tr("Шаг"), controls);
+    stepButton_->setToolTip(tr("Одно событие гонки"));
+    endButton_ = new QPushButton(tr("В конец"), controls);
+    endButton_->setToolTip(tr("Сразу к концу гонки"));
     for (QPushButton* b : {playButton_, stepButton_, endButton_}) {
         b->setAutoDefault(false);
         buttons->addWidget(b);
     }
     inside->addLayout(buttons);
     auto* speedRow = new QHBoxLayout;
-    auto* speedLabel = new QLabel(QStringLiteral("Скорость:"), controls);
+    auto* speedLabel = new QLabel(tr("Скорость:"), controls);
     speedLabel->setTextFormat(Qt::PlainText);
     speedRow->addWidget(speedLabel);
     speeds_ = new QButtonGroup(this);
     for (int times : {1, 4, 16}) {
         auto* b = new QRadioButton(QStringLiteral("×%1").arg(times), controls);
-        b->setAccessibleName(QStringLiteral("Скорость ×%1").arg(times));
+        b->setAccessibleName(tr("Скорость ×%1").arg(times));
         b->setChecked(times == speed_);
         speeds_->addButton(b, times);
         speedRow->addWidget(b);
@@ -185,11 +186,11 @@ void ReplayWindow::buildControls(QWidget* column)
     inside->addWidget(position_);
     layout->addWidget(controls);
 
-    auto* said = new QLabel(QStringLiteral("Сообщения гонки:"), column);
+    auto* said = new QLabel(tr("Сообщения гонки:"), column);
     said->setTextFormat(Qt::PlainText);
     layout->addWidget(said);
     boxes_ = new QListWidget(column);
-    boxes_->setAccessibleName(QStringLiteral("Сообщения гонки"));
+    boxes_->setAccessibleName(tr("Сообщения гонки"));
     boxes_->setWordWrap(true);
     boxes_->setAlternatingRowColors(true); // one box from the next
     said->setBuddy(boxes_);
@@ -279,13 +280,13 @@ void ReplayWindow::present()
     const game::BoardState& s = board.state();
     const game::BoardView v = game::boardView(board.race(), s);
     canvas_->sync();
-    statusLine_->setText(displayText(s.statusLine));
-    turnLine_->setText(displayText(s.turnLine));
+    statusLine_->setText(displayText(shownText(s.statusLine)));
+    turnLine_->setText(displayText(shownText(s.turnLine)));
     turnLine_->setVisible(s.turnLineVisible);
 
     const qreal ratio = devicePixelRatioF();
     // A name longer than the panel ends in an ellipsis, whole in its tool tip and accessible name.
-    const QString name = QString::fromStdString(v.panelName);
+    const QString name = shownText(v.panelName);
     const QFontMetrics fm = currentName_->fontMetrics();
     const bool cut = fm.horizontalAdvance(name) > currentName_->contentsRect().width();
     currentName_->setText(
@@ -306,17 +307,17 @@ void ReplayWindow::present()
     const auto& shown = replay_->boxes();
     for (; boxesShown_ < shown.size(); ++boxesShown_) {
         const game::Replay::ShownBox& b = shown[boxesShown_];
-        auto* item = new QListWidgetItem(displayText(b.box.text));
-        item->setToolTip(QStringLiteral("Событие %1").arg(b.event + 1));
+        auto* item = new QListWidgetItem(displayText(shownText(b.box.text)));
+        item->setToolTip(tr("Событие %1").arg(b.event + 1));
         boxes_->addItem(item);
         boxes_->scrollToBottom();
-        lastBox_->setText(QStringLiteral("Сообщение: ") + oneLine(b.box.text));
+        lastBox_->setText(tr("Сообщение: %1").arg(oneLine(shownText(b.box.text))));
     }
 
     const size_t total = replay_->log().events.size();
-    position_->setText(QStringLiteral("Событие %1 из %2").arg(replay_->position()).arg(total));
+    position_->setText(tr("Событие %1 из %2").arg(replay_->position()).arg(total));
     const bool more = !replay_->atEnd() && !replay_->refused();
-    playButton_->setText(playing_ ? QStringLiteral("Пауза") : QStringLiteral("Пуск"));
+    playButton_->setText(playing_ ? tr("Пауза") : tr("Пуск"));
     playButton_->setEnabled(more);
     stepButton_->setEnabled(more);
     endButton_->setEnabled(more);

@@ -18,6 +18,7 @@ class GroupedHeader : public QHeaderView {
 
     explicit GroupedHeader(QWidget* parent = nullptr);
     void setGroups(std::vector<Group> groups);
+    const std::vector<Group>& groups() const { return groups_; }
     // Widens the columns of a group whose title wants more room than they have together.
     void fitGroupTitles();
 

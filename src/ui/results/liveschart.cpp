@@ -16,7 +16,7 @@ LivesChart::LivesChart(std::vector<std::string> names, std::vector<std::vector<i
       endedMidRound_(endedMidRound)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    setAccessibleName(QStringLiteral("Жизни игроков по кругам"));
+    setAccessibleName(tr("Жизни игроков по кругам"));
     setAccessibleDescription(figures());
     setToolTip(figures());
 }
@@ -24,10 +24,10 @@ LivesChart::LivesChart(std::vector<std::string> names, std::vector<std::vector<i
 QString LivesChart::pointName(size_t point) const
 {
     if (point == 0) {
-        return QStringLiteral("начало");
+        return tr("начало");
     }
     if (endedMidRound_ && point + 1 == lives_.size()) {
-        return QStringLiteral("конец");
+        return tr("конец");
     }
     return QString::number(point);
 }
@@ -38,7 +38,7 @@ QString LivesChart::figures() const
     for (size_t i = 0; i < lives_.size(); ++i) {
         points << pointName(i);
     }
-    QStringList lines{QStringLiteral("Круги: ") + points.join(QStringLiteral(", "))};
+    QStringList lines{tr("Круги: ") + points.join(QStringLiteral(", "))};
     for (size_t p = 0; p < names_.size(); ++p) {
         QStringList figures;
         for (const std::vector<int>& point : lives_) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QWidget>
 
@@ -11,6 +12,8 @@ namespace ui {
 // Every player's lives over the rounds of a race, a line each in the player's colour. Its
 // figures are its tool tip and its accessible description too, as text.
 class LivesChart : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(ui::LivesChart)
+
   public:
     // lives: a point per round (as the race began, after each round, and as it ended when
     // that was in the middle of a round), a figure per seat.

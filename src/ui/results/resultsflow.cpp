@@ -2,6 +2,7 @@
 
 #include "board/boardgeometry.h"
 #include "board/boardwindow.h"
+#include "common/language.h"
 #include "common/messagebox.h"
 #include "common/screen.h"
 #include "game/boardsize.h"
@@ -24,7 +25,7 @@ namespace {
 
 QString logFilter()
 {
-    return QStringLiteral("Записи гонок Бузилок (*%1)")
+    return ResultsFlow::tr("Записи гонок Бузилок (*%1)")
         .arg(QLatin1String(records::kRaceLogExtension));
 }
 
@@ -116,7 +117,7 @@ ResultsWindow* ResultsFlow::showResults(EndedRace race, QWidget* beside, bool ac
             [this, w] { startReplay(w->race().log, w->race().scale, QString(), held_); });
     connect(w, &ResultsWindow::saveRequested, this, &ResultsFlow::chooseSaveFile);
     const bool running = hooks_.raceRunning && hooks_.raceRunning();
-    w->allowRematch(!running, QStringLiteral("Сначала закончите текущую гонку"));
+    w->allowRematch(!running, tr("Сначала закончите текущую гонку"));
     if (beside && beside->isVisible()) {
         placeBeside(w, beside);
     } else {
@@ -159,7 +160,7 @@ void ResultsFlow::rematch()
             return;
         }
     }
-    openBox(results_, {game::Icon::Information, *refusal, game::Buttons::Ok, {}});
+    openBox(results_, windowBox(game::Icon::Information, gameText(refusal->c_str())));
 }
 
 void ResultsFlow::chooseSaveFile()
@@ -169,9 +170,9 @@ void ResultsFlow::chooseSaveFile()
         files_->activateWindow();
         return;
     }
-    QFileDialog* d = makeFileDialog(QStringLiteral("Сохранить запись"), true);
+    QFileDialog* d = makeFileDialog(tr("Сохранить запись"), true);
     d->selectFile(
-        QStringLiteral("гонка %1%2")
+        tr("гонка %1%2")
             .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm")),
                  QLatin1String(records::kRaceLogExtension)));
     connect(d, &QFileDialog::fileSelected, this, &ResultsFlow::saveLog);
@@ -188,11 +189,9 @@ void ResultsFlow::saveLog(const QString& path)
         writeLog(path);
         return;
     }
-    const game::Box question{
-        game::Icon::Question,
-        QStringLiteral("Файл %1 уже есть. Заменить его?").arg(path).toStdString(),
-        game::Buttons::YesNo,
-        {}};
+    const game::Box question =
+        windowBox(game::Icon::Question, tr("Файл %1 уже есть. Заменить его?").arg(path),
+                  game::Buttons::YesNo);
     openBox(results_, question, [this, path](game::Answer a) {
         if (a == game::Answer::Yes) {
             writeLog(path);
@@ -206,10 +205,10 @@ void ResultsFlow::writeLog(const QString& path)
         return;
     }
     if (const std::optional<QString> failed = records::saveRaceLog(path, results_->race().log)) {
-        openBox(results_, {game::Icon::Critical, failed->toStdString(), game::Buttons::Ok, {}});
+        openBox(results_, windowBox(game::Icon::Critical, *failed));
         return;
     }
-    results_->tell(QStringLiteral("Запись гонки сохранена в файл %1").arg(path));
+    results_->tell(tr("Запись гонки сохранена в файл %1").arg(path));
 }
 
 void ResultsFlow::chooseReplay(QWidget* held)
@@ -219,7 +218,7 @@ void ResultsFlow::chooseReplay(QWidget* held)
         files_->activateWindow();
         return;
     }
-    QFileDialog* d = makeFileDialog(QStringLiteral("Просмотреть запись"), false);
+    QFileDialog* d = makeFileDialog(tr("Просмотреть запись"), false);
     if (QFileInfo(lastRaceFile_).isFile()) {
         d->selectFile(QFileInfo(lastRaceFile_).fileName());
     }
@@ -243,7 +242,7 @@ void ResultsFlow::openReplay(const QString& path, QWidget* held)
 {
     const records::RaceLogLoad load = records::loadRaceLog(path);
     if (!load.log) {
-        openBox(held, {game::Icon::Critical, load.refusal.toStdString(), game::Buttons::Ok, {}});
+        openBox(held, windowBox(game::Icon::Critical, load.refusal));
         return;
     }
     startReplay(*load.log, std::nullopt, QFileInfo(path).fileName(), held);
@@ -264,8 +263,8 @@ void ResultsFlow::startReplay(game::RaceLog log, std::optional<double> scale, co
         held->setEnabled(false);
         held_ = held;
     }
-    const QString title = name.isEmpty() ? QStringLiteral("Просмотр записи гонки")
-                                         : QStringLiteral("Просмотр записи гонки: ") + name;
+    const QString title =
+        name.isEmpty() ? tr("Просмотр записи гонки") : tr("Просмотр записи гонки: %1").arg(name);
     auto* w = new ReplayWindow(std::move(log), title);
     replay_ = w;
     connect(w, &ReplayWindow::reachedEnd, this, [this, w, scale] {

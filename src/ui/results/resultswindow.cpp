@@ -3,6 +3,7 @@
 #include "boardpicture.h"
 #include "common/colors.h"
 #include "common/fonts.h"
+#include "common/language.h"
 #include "common/pictures.h"
 #include "groupedheader.h"
 #include "liveschart.h"
@@ -25,9 +26,17 @@ using game::Cause;
 // The hits' columns, in the order of the weapon window, then the ram; the losses' columns in
 // the order of the causes.
 constexpr Cause kHitColumns[5] = {Cause::Shell, Cause::Rocket, Cause::Mine, Cause::Pig, Cause::Ram};
-const char* const kHitNames[5] = {"ружьё", "ракета", "мина", "свин", "таран"};
-const char* const kLossNames[game::kCauseCount] = {"край",   "таран", "снаряд",
-                                                   "ракета", "мина",  "свин"};
+const char* const kHitNames[5] = {QT_TRANSLATE_NOOP("ui::ResultsWindow", "ружьё"),
+                                  QT_TRANSLATE_NOOP("ui::ResultsWindow", "ракета"),
+                                  QT_TRANSLATE_NOOP("ui::ResultsWindow", "мина"),
+                                  QT_TRANSLATE_NOOP("ui::ResultsWindow", "свин"),
+                                  QT_TRANSLATE_NOOP("ui::ResultsWindow", "таран")};
+const char* const kLossNames[game::kCauseCount] = {QT_TRANSLATE_NOOP("ui::ResultsWindow", "край"),
+                                                   QT_TRANSLATE_NOOP("ui::ResultsWindow", "таран"),
+                                                   QT_TRANSLATE_NOOP("ui::ResultsWindow", "снаряд"),
+                                                   QT_TRANSLATE_NOOP("ui::ResultsWindow", "ракета"),
+                                                   QT_TRANSLATE_NOOP("ui::ResultsWindow", "мина"),
+                                                   QT_TRANSLATE_NOOP("ui::ResultsWindow", "свин")};
 
 QPixmap colorDisc(game::Rgb color, int size, qreal ratio)
 {
@@ -54,21 +63,23 @@ QString outText(const game::ResultRow& row, const game::RaceResults& results,
                 const game::Race& race)
 {
     if (results.winner == row.player) {
-        return QStringLiteral("победил");
+        return ResultsWindow::tr("победил");
     }
     if (!row.out) {
-        return QStringLiteral("в игре");
+        return ResultsWindow::tr("в игре");
     }
     if (!row.how) {
-        return QStringLiteral("выбыл");
+        return ResultsWindow::tr("выбыл");
     }
-    QString text = QString::fromUtf8(game::causeName(row.how->cause));
+    const QString cause = gameText(game::causeName(row.how->cause));
     if (row.how->by && *row.how->by != row.player) {
-        text += QStringLiteral(": ") + QString::fromStdString(race.racers[*row.how->by].name);
-    } else if (row.how->cause != Cause::Edge) {
-        text += QStringLiteral(" (свой)"); // his own mine or pig
+        return cause + QStringLiteral(": ") +
+               QString::fromStdString(race.racers[*row.how->by].name);
     }
-    return text;
+    if (row.how->cause != Cause::Edge) {
+        return ResultsWindow::tr("%1 (свой)").arg(cause); // his own mine or pig
+    }
+    return cause;
 }
 
 QTableWidgetItem* figure(int value)
@@ -85,27 +96,27 @@ QString outcomeText(const game::RaceResults& results, const game::Race& race)
     switch (results.end) {
     case game::RaceEnd::Won:
         if (results.winner) {
-            return QStringLiteral("Победил игрок ") +
-                   QString::fromStdString(race.racers[*results.winner].name);
+            return ResultsWindow::tr("Победил игрок %1")
+                .arg(QString::fromStdString(race.racers[*results.winner].name));
         }
         break;
     case game::RaceEnd::NobodyLeft:
-        return QStringLiteral("Победителя нет: последние игроки выбыли разом");
+        return ResultsWindow::tr("Победителя нет: последние игроки выбыли разом");
     case game::RaceEnd::Abandoned:
-        return QStringLiteral("Гонка прервана, победителя нет");
+        return ResultsWindow::tr("Гонка прервана, победителя нет");
     case game::RaceEnd::Left:
-        return QStringLiteral("Гонка оставлена ради сохранённой, победителя нет");
+        return ResultsWindow::tr("Гонка оставлена ради сохранённой, победителя нет");
     case game::RaceEnd::Running:
         break;
     }
-    return QStringLiteral("Запись обрывается до конца гонки");
+    return ResultsWindow::tr("Запись обрывается до конца гонки");
 }
 
 ResultsWindow::ResultsWindow(EndedRace race, QWidget* parent)
     : QWidget(parent, Qt::Window), race_(std::move(race))
 {
     setObjectName(QStringLiteral("resultsWindow"));
-    setWindowTitle(QStringLiteral("Итоги гонки"));
+    setWindowTitle(tr("Итоги гонки"));
     setWindowIcon(pictures::windowIcon());
     setAttribute(Qt::WA_DeleteOnClose);
     const game::RaceResults results = race_.results();
@@ -117,15 +128,14 @@ ResultsWindow::ResultsWindow(EndedRace race, QWidget* parent)
         moves += t.moves;
     }
     auto* summary = plainLabel(
-        QStringLiteral("Сыграно кругов: %1, ходов: %2").arg(race_.tally.roundsPlayed()).arg(moves),
-        this);
+        tr("Сыграно кругов: %1, ходов: %2").arg(race_.tally.roundsPlayed()).arg(moves), this);
 
     table_ = new QTableWidget(this);
-    table_->setAccessibleName(QStringLiteral("Игроки гонки"));
+    table_->setAccessibleName(tr("Игроки гонки"));
     fillTable(results);
 
     auto* picture = new BoardPicture(race_.race.settings, race_.shown, this);
-    picture->setAccessibleName(QStringLiteral("Поле в конце гонки"));
+    picture->setAccessibleName(tr("Поле в конце гонки"));
     std::vector<std::string> names;
     for (const game::Racer& r : race_.race.racers) {
         names.push_back(r.name);
@@ -133,10 +143,10 @@ ResultsWindow::ResultsWindow(EndedRace race, QWidget* parent)
     chart_ = new LivesChart(std::move(names), results.lives, results.endedMidRound, this);
 
     auto* pictureColumn = new QVBoxLayout;
-    pictureColumn->addWidget(plainLabel(QStringLiteral("Поле в конце гонки:"), this));
+    pictureColumn->addWidget(plainLabel(tr("Поле в конце гонки:"), this));
     pictureColumn->addWidget(picture, 1);
     auto* chartColumn = new QVBoxLayout;
-    chartColumn->addWidget(plainLabel(QStringLiteral("Жизни по кругам:"), this));
+    chartColumn->addWidget(plainLabel(tr("Жизни по кругам:"), this));
     chartColumn->addWidget(chart_, 1);
     auto* pictures = new QHBoxLayout;
     pictures->addLayout(pictureColumn, 1);
@@ -146,13 +156,13 @@ ResultsWindow::ResultsWindow(EndedRace race, QWidget* parent)
     note_->setWordWrap(true);
     note_->hide();
 
-    rematch_ = new QPushButton(QStringLiteral("Ещё раз"), this);
-    rematch_->setToolTip(QStringLiteral("Новая гонка с теми же игроками и настройками"));
-    auto* replay = new QPushButton(QStringLiteral("Просмотреть запись"), this);
-    replay->setToolTip(QStringLiteral("Посмотреть эту гонку ещё раз с начала"));
-    auto* save = new QPushButton(QStringLiteral("Сохранить запись..."), this);
-    save->setToolTip(QStringLiteral("Записать гонку в файл, чтобы посмотреть её потом"));
-    auto* close = new QPushButton(QStringLiteral("Закрыть"), this);
+    rematch_ = new QPushButton(tr("Ещё раз"), this);
+    rematch_->setToolTip(tr("Новая гонка с теми же игроками и настройками"));
+    auto* replay = new QPushButton(tr("Просмотреть запись"), this);
+    replay->setToolTip(tr("Посмотреть эту гонку ещё раз с начала"));
+    auto* save = new QPushButton(tr("Сохранить запись..."), this);
+    save->setToolTip(tr("Записать гонку в файл, чтобы посмотреть её потом"));
+    auto* close = new QPushButton(tr("Закрыть"), this);
     for (QPushButton* b : {rematch_, replay, save, close}) {
         b->setAutoDefault(false);
     }
@@ -202,33 +212,26 @@ void ResultsWindow::fillTable(const game::RaceResults& results)
         item->setToolTip(tip);
         table_->setHorizontalHeaderItem(column, item);
     };
-    heading(Place, QStringLiteral("Место"), QStringLiteral("Место"), {});
-    heading(Name, QStringLiteral("Игрок"), QStringLiteral("Игрок"), {});
-    heading(Seat, QStringLiteral("Играл"), QStringLiteral("Играл"),
-            QStringLiteral("Человек или компьютер"));
-    heading(Out, QStringLiteral("Итог"), QStringLiteral("Итог"),
-            QStringLiteral("Победил, в игре или чем выбит и кем"));
-    heading(Lives, QStringLiteral("Жизни"), QStringLiteral("Жизни"),
-            QStringLiteral("Жизней осталось"));
-    heading(Moves, QStringLiteral("Ходы"), QStringLiteral("Ходы"), QStringLiteral("Сделано ходов"));
+    heading(Place, tr("Место"), tr("Место"), {});
+    heading(Name, tr("Игрок"), tr("Игрок"), {});
+    heading(Seat, tr("Играл"), tr("Играл"), tr("Человек или компьютер"));
+    heading(Out, tr("Итог"), tr("Итог"), tr("Победил, в игре или чем выбит и кем"));
+    heading(Lives, tr("Жизни"), tr("Жизни"), tr("Жизней осталось"));
+    heading(Moves, tr("Ходы"), tr("Ходы"), tr("Сделано ходов"));
     for (int i = 0; i < 5; ++i) {
-        const QString name = QString::fromUtf8(kHitNames[i]);
-        heading(FirstHit + i, QStringLiteral("Попадания: ") + name, name,
-                i == 4 ? QStringLiteral("Сколько других игроков забил тараном")
-                       : QStringLiteral("Сколько раз попал в других: ") + name);
+        const QString name = tr(kHitNames[i]);
+        heading(FirstHit + i, tr("Попадания: %1").arg(name), name,
+                i == 4 ? tr("Сколько других игроков забил тараном")
+                       : tr("Сколько раз попал в других: %1").arg(name));
     }
     for (int i = 0; i < game::kCauseCount; ++i) {
-        const QString name = QString::fromUtf8(kLossNames[i]);
-        heading(FirstLoss + i,
-                QStringLiteral("Потеряно жизней: ") +
-                    QString::fromUtf8(game::causeName(static_cast<Cause>(i))),
-                name,
-                QStringLiteral("Сколько жизней отнял %1")
-                    .arg(QString::fromUtf8(game::causeName(static_cast<Cause>(i)))));
+        const QString name = tr(kLossNames[i]);
+        const QString cause = gameText(game::causeName(static_cast<Cause>(i)));
+        heading(FirstLoss + i, tr("Потеряно жизней: %1").arg(cause), name,
+                tr("Сколько жизней отнял %1").arg(cause));
     }
-    header->setGroups(
-        {{FirstHit, FirstHit + 4, QStringLiteral("Попадания")},
-         {FirstLoss, FirstLoss + game::kCauseCount - 1, QStringLiteral("Потеряно жизней")}});
+    header->setGroups({{FirstHit, FirstHit + 4, tr("Попадания")},
+                       {FirstLoss, FirstLoss + game::kCauseCount - 1, tr("Потеряно жизней")}});
 
     const qreal ratio = devicePixelRatioF();
     for (int r = 0; r < static_cast<int>(results.rows.size()); ++r) {
@@ -239,8 +242,7 @@ void ResultsWindow::fillTable(const game::RaceResults& results)
                                  QString::fromStdString(row.name));
         table_->setItem(r, Name, name);
         table_->setItem(r, Seat,
-                        new QTableWidgetItem(row.computer ? QStringLiteral("компьютер")
-                                                          : QStringLiteral("человек")));
+                        new QTableWidgetItem(row.computer ? tr("компьютер") : tr("человек")));
         table_->setItem(r, Out, new QTableWidgetItem(outText(row, results, race_.race)));
         table_->setItem(r, Lives, figure(row.livesLeft));
         table_->setItem(r, Moves, figure(row.figures.moves));
@@ -304,8 +306,7 @@ void ResultsWindow::resizeEvent(QResizeEvent* event)
 void ResultsWindow::allowRematch(bool allowed, const QString& why)
 {
     rematch_->setEnabled(allowed);
-    rematch_->setToolTip(allowed ? QStringLiteral("Новая гонка с теми же игроками и настройками")
-                                 : why);
+    rematch_->setToolTip(allowed ? tr("Новая гонка с теми же игроками и настройками") : why);
 }
 
 void ResultsWindow::tell(const QString& note)

@@ -2,6 +2,7 @@
 
 #include "game/texts.h"
 #include "ui/common/fonts.h"
+#include "ui/common/language.h"
 #include "ui/common/outline.h"
 #include "ui/common/pictures.h"
 #include "ui/common/twips.h"
@@ -44,21 +45,20 @@ void addLine(QWidget* parent, int left, int top, int right, int widthPx, const Q
 
 QString edition()
 {
-    return QStringLiteral("Редакция %1. Билд %2").arg(game::kMajorVersion).arg(game::kBuildNumber);
+    return AboutBox::tr("Редакция %1. Билд %2").arg(game::kMajorVersion).arg(game::kBuildNumber);
 }
 
 } // namespace
 
 QString AboutBox::editionText()
 {
-    return edition() + QString::fromLatin1(game::kCrLf) +
-           QStringLiteral("Спасибо всем, кто играл и ругался!");
+    return edition() + QString::fromLatin1(game::kCrLf) + tr("Спасибо всем, кто играл и ругался!");
 }
 
 AboutBox::AboutBox(QWidget* parent) : ToolWindow(parent)
 {
     setObjectName(QStringLiteral("aboutBox"));
-    setWindowTitle(QStringLiteral("О программе ") + QString::fromUtf8(game::kAppTitle));
+    setWindowTitle(tr("О программе %1").arg(gameText(game::kAppTitle)));
     setFixedSize(px(5730), px(3555));
     setFont(uiFont());
     setWindowIcon(pictures::windowIcon());
@@ -71,9 +71,9 @@ AboutBox::AboutBox(QWidget* parent) : ToolWindow(parent)
     icon->setPixmap(pictures::programIcon(iconSize.width(), devicePixelRatioF()));
     icon->setGeometry(QRect(QPoint(px(240), px(240)), iconSize));
 
-    addLabel(this, QStringLiteral("Krelvox® Бузилки®2000 Сшибайка. Classic"), {1050, 240, 3885, 240},
+    addLabel(this, tr("Krelvox® Бузилки®2000 Сшибайка. Classic"), {1050, 240, 3885, 240},
              QColor(128, 0, 128), normal);
-    addLabel(this, QStringLiteral("Идея, код и картинки: команда Krelvox"), {1080, 480, 4215, 255},
+    addLabel(this, tr("Идея, код и картинки: команда Krelvox"), {1080, 480, 4215, 255},
              QColor(0, 0, 255), uiFont(8.25, true));
     // One line high: only the edition shows; the whole text is its description.
     QLabel* version = addLabel(this, edition(), {1050, 780, 3885, 225}, black, normal);
@@ -81,20 +81,20 @@ AboutBox::AboutBox(QWidget* parent) : ToolWindow(parent)
 
     // Made before the date so the date lies on top of its frame.
     placeTw(new Outline(Qt::black, this), 960, 1080, 3615, 255);
-    addLabel(this, QStringLiteral("Выпуск: ") + QString::fromUtf8(game::kReleaseDate),
-             {1080, 1080, 3255, 255}, black, normal);
+    addLabel(this, tr("Выпуск: ") + QString::fromUtf8(game::kReleaseDate), {1080, 1080, 3255, 255},
+             black, normal);
 
-    addLabel(this, QStringLiteral("Крелвокс® Бузилки 2000 Сшибайка.     Играйте и наслаждайтесь!"),
+    addLabel(this, tr("Крелвокс® Бузилки 2000 Сшибайка.     Играйте и наслаждайтесь!"),
              {1050, 1440, 3885, 690}, black, normal, true);
-    addLabel(this, QStringLiteral("Сделано на C++20 и Qt 6"), {1080, 2160, 3495, 255}, black, normal);
+    addLabel(this, tr("Сделано на C++20 и Qt 6"), {1080, 2160, 3495, 255}, black, normal);
 
     // An etched separator: a grey line with a white one just under it.
     addLine(this, 90, 2445, 5654, 1, QColor(128, 128, 128));
     addLine(this, 105, 2460, 5654, 2, Qt::white);
 
     addLabel(this,
-             QStringLiteral("Нашли ошибку или что-то работает не так? Напишите нам на "
-                            "krelvox@example.org, и мы постараемся помочь."),
+             tr("Нашли ошибку или что-то работает не так? Напишите нам на "
+                "krelvox@example.org, и мы постараемся помочь."),
              {255, 2625, 5190, 465}, black, normal, true);
 
     ok_ = new QPushButton(QStringLiteral("OK"), this);

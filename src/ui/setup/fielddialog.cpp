@@ -96,7 +96,7 @@ FieldDialog::FieldDialog(const game::FieldSettings& field, bool fieldOn, bool re
     : ToolWindow(parent)
 {
     setObjectName(QStringLiteral("fieldDialog"));
-    setWindowTitle(QStringLiteral("Дополнительные параметры магнитного поля Бузилок 2000"));
+    setWindowTitle(tr("Дополнительные параметры магнитного поля Бузилок 2000"));
     setWindowIcon(pictures::windowIcon());
     setFont(uiFont(8.25));
     setBackground(this, kWhite);
@@ -120,39 +120,37 @@ FieldDialog::FieldDialog(const game::FieldSettings& field, bool fieldOn, bool re
 
 void FieldDialog::build()
 {
-    auto* intro = new QLabel(QStringLiteral("Настройка параметров Магнитного поля."), this);
+    auto* intro = new QLabel(tr("Настройка параметров Магнитного поля."), this);
     intro->setTextFormat(Qt::PlainText);
     placeTw(intro, 120, 120, 4335, 255);
 
-    groups_[0] = group(this, QStringLiteral("Размеры"), 120, 480, 4455, 975);
+    groups_[0] = group(this, tr("Размеры"), 120, 480, 4455, 975);
     // The first choice of each frame starts below the frame's line, which this style draws
     // under the title rather than through it.
-    size_[0] = option(groups_[0], QStringLiteral("Малое (стандартное)"), 240, 285, 2175, 255);
-    size_[1] = option(groups_[0], QStringLiteral("Большое (рекомендуется для больших полей)"), 240,
-                      600, 4095, 255);
+    size_[0] = option(groups_[0], tr("Малое (стандартное)"), 240, 285, 2175, 255);
+    size_[1] =
+        option(groups_[0], tr("Большое (рекомендуется для больших полей)"), 240, 600, 4095, 255);
 
-    groups_[1] = group(this, QStringLiteral("Ориентация"), 120, 1560, 4455, 1335);
-    orientation_[0] =
-        option(groups_[1], QStringLiteral("Горизонтальное (горизонтальный единичный вектор)"), 240,
-               285, 4095, 375);
-    orientation_[1] = option(groups_[1], QStringLiteral("Вертикальное (вертикальный единичный вектор)"),
-                             240, 720, 3975, 495);
+    groups_[1] = group(this, tr("Ориентация"), 120, 1560, 4455, 1335);
+    orientation_[0] = option(groups_[1], tr("Горизонтальное (горизонтальный единичный вектор)"),
+                             240, 285, 4095, 375);
+    orientation_[1] =
+        option(groups_[1], tr("Вертикальное (вертикальный единичный вектор)"), 240, 720, 3975, 495);
 
-    groups_[2] = group(this, QStringLiteral("Внешний вид"), 4680, 480, 2295, 2415);
-    look_[0] = option(groups_[2], QStringLiteral("Только рамка"), 120, 360, 2055, 375);
-    look_[1] = option(
-        groups_[2],
-        QStringLiteral(
-            "Рамка с линиями, соответствующими направлению прибавляемого единичного вектора"),
-        120, 720, 2055, 1575);
+    groups_[2] = group(this, tr("Внешний вид"), 4680, 480, 2295, 2415);
+    look_[0] = option(groups_[2], tr("Только рамка"), 120, 360, 2055, 375);
+    look_[1] =
+        option(groups_[2],
+               tr("Рамка с линиями, соответствующими направлению прибавляемого единичного вектора"),
+               120, 720, 2055, 1575);
 
     // As made: small, horizontal, frame only.
     size_[0]->setChecked(true);
     orientation_[0]->setChecked(true);
     look_[0]->setChecked(true);
 
-    realTime_ = new QCheckBox(
-        QStringLiteral("Включить бета-версию технологии реального времени (для Свина)"), this);
+    realTime_ =
+        new QCheckBox(tr("Включить бета-версию технологии реального времени (для Свина)"), this);
     setBackground(realTime_, kWhite);
     placeTw(realTime_, 240, 3240, 6375, 255);
 
@@ -164,7 +162,7 @@ void FieldDialog::build()
         return b;
     };
     QPushButton* ok = button(QStringLiteral("OK"), 4200);
-    QPushButton* cancel = button(QStringLiteral("Отмена"), 5640);
+    QPushButton* cancel = button(tr("Отмена"), 5640);
     ok->setDefault(true);
 
     connect(realTime_, &QCheckBox::toggled, this, &FieldDialog::realTimePigChanged);

@@ -17,7 +17,7 @@ namespace ui {
 HelpWindow::HelpWindow(QWidget* parent) : ToolWindow(parent)
 {
     setObjectName(QStringLiteral("helpWindow"));
-    setWindowTitle(QStringLiteral("Бузилки Сшибайка: справка"));
+    setWindowTitle(tr("Бузилки Сшибайка: справка"));
     setFixedSize(px(7815), px(5895));
     setFont(uiFont());
     setWindowIcon(pictures::helpIcon());
@@ -30,19 +30,19 @@ HelpWindow::HelpWindow(QWidget* parent) : ToolWindow(parent)
     // Every line fits across: a horizontal bar comes only if a font makes one too long.
     text->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    text->setAccessibleName(QStringLiteral("Справка"));
+    text->setAccessibleName(tr("Справка"));
     QPalette pal = text->palette();
     pal.setColor(QPalette::Base, QColor(224, 224, 224));
     text->setPalette(pal);
     text->setPlainText(displayText(helpText()));
     placeTw(text, 120, 120, 7575, 5175);
 
-    auto* about = new QPushButton(QStringLiteral("О программе"), this);
+    auto* about = new QPushButton(tr("О программе"), this);
     about->setAutoDefault(false);
     placeTw(about, 4680, 5400, 1455, 375);
     connect(about, &QPushButton::clicked, this, &HelpWindow::aboutRequested);
 
-    ok_ = new QPushButton(QStringLiteral("ОК"), this);
+    ok_ = new QPushButton(tr("ОК"), this);
     ok_->setDefault(true);
     placeTw(ok_, 6360, 5400, 1095, 375);
     connect(ok_, &QPushButton::clicked, this, &QWidget::close);

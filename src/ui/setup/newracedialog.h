@@ -1,10 +1,13 @@
 #pragma once
 
+#include "common/language.h"
 #include "files/settings.h"
 
 #include <QDialog>
 
 #include <array>
+#include <functional>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -43,6 +46,7 @@ class NewRaceDialog : public QDialog {
     void helpRequested();
     void fieldRequested();
     void exitRequested(); // "X  Выход" or the close box: the program's exit sequence decides
+    void languageChosen(ui::Language language); // "Язык / Language", by the player
 
   public slots:
     void reject() override; // Esc does not close the dialog
@@ -50,9 +54,13 @@ class NewRaceDialog : public QDialog {
   protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override; // a new language: every text again
 
   private:
     void build();
+    // Runs setTexts now and whenever the language changes.
+    void translated(std::function<void()> setTexts);
+    void retranslate();
     void fullScreenToggled();
 
     std::array<QRadioButton*, 7> playerCounts_{};
@@ -77,6 +85,9 @@ class NewRaceDialog : public QDialog {
     std::array<QCheckBox*, 8> computer_{};
     // The field dialog's choices, which have no control here.
     bool largeField_ = true, verticalField_ = false, hatchedField_ = false, realTimePig_ = false;
+    QComboBox* language_ = nullptr;
+    bool buildShown_ = false;
+    std::vector<std::function<void()>> texts_;
     bool centred_ = false;
 };
 

@@ -89,36 +89,35 @@ SplashWindow::SplashWindow(QWidget* parent)
     placeTw(new Outline(kPaleGreen, frame_), 120, 240, 2775, 495);
 
     const QFont normal = uiFont();
-    addLabel(frame_, QStringLiteral("Выпуск: ") + QString::fromUtf8(game::kReleaseDate),
-             {240, 240, 2535, 255}, kPaleGreen, normal);
-    addLabel(frame_, QStringLiteral("Основано в 1999 г."), {240, 480, 2535, 255}, kPaleGreen,
-             normal);
-    addLabel(frame_, QStringLiteral("Придумано и сделано в Krelvox"), {3240, 480, 3735, 255}, kBlue,
+    addLabel(frame_, tr("Выпуск: ") + QString::fromUtf8(game::kReleaseDate), {240, 240, 2535, 255},
+             kPaleGreen, normal);
+    addLabel(frame_, tr("Основано в 1999 г."), {240, 480, 2535, 255}, kPaleGreen, normal);
+    addLabel(frame_, tr("Придумано и сделано в Krelvox"), {3240, 480, 3735, 255}, kBlue,
              uiFont(9.75, true), Qt::AlignRight);
     sizeToText(addLabel(frame_, QStringLiteral("Krelvox"), {1320, 840, 1170, 360}, Qt::white,
                         uiFont(13.5)));
     // The sign is a pixel wider than its place in our font.
     sizeToText(addLabel(frame_, QStringLiteral("®"), {2520, 840, 135, 255}, QColor(224, 224, 224),
                         uiFont(9.75, true)));
-    sizeToText(addLabel(frame_, QStringLiteral("Бузилки™"), {2640, 960, 3915, 840}, Qt::white,
-                        arialFont(36, true)));
+    sizeToText(
+        addLabel(frame_, tr("Бузилки™"), {2640, 960, 3915, 840}, Qt::white, arialFont(36, true)));
     const qreal dpr = devicePixelRatioF();
     addPicture(frame_, pictures::splashPicture(dpr), {120, 1320, 2520, 1800});
     addPicture(frame_, pictures::logo(dpr), {6360, 1320, 600, 600});
-    addLabel(frame_, QStringLiteral("Сшибайка"), {2760, 1680, 3495, 495}, kBlue, uiFont(24, true),
+    addLabel(frame_, tr("Сшибайка"), {2760, 1680, 3495, 495}, kBlue, uiFont(24, true),
              Qt::AlignRight);
     sizeToText(addLabel(frame_,
-                        QStringLiteral("V%1. Билд %2 beta").arg(game::kMajorVersion).arg(game::kBuildNumber),
+                        tr("V%1. Билд %2 beta").arg(game::kMajorVersion).arg(game::kBuildNumber),
                         {5850, 2700, 1005, 300}, Qt::white, uiFont(12, true), Qt::AlignRight));
-    sizeToText(addLabel(frame_, QStringLiteral("для Windows 9x"), {240, 3120, 2325, 360}, kOrange,
+    sizeToText(addLabel(frame_, tr("для Windows 9x"), {240, 3120, 2325, 360}, kOrange,
                         uiFont(13.5, true), Qt::AlignRight));
     addLabel(frame_, QStringLiteral("© 1999–2000 Krelvox"), {4560, 3060, 2415, 255}, kPaleCyan,
              normal);
     addLabel(frame_, QStringLiteral("krelvox@example.org"), {4560, 3270, 2415, 375}, kPaleCyan,
              arialFont(8.25));
     addLabel(frame_,
-             QStringLiteral("Предупреждение: обо всех глюках и проблемах сообщайте в корпорацию "
-                            "Krelvox(R)."),
+             tr("Предупреждение: обо всех глюках и проблемах сообщайте в корпорацию "
+                "Krelvox(R)."),
              {150, 3720, 6855, 195}, Qt::white, normal);
 
     timer_ = new QTimer(this);
