@@ -1529,6 +1529,80 @@ about as it pleases. It explodes next to any player, its owner too.<byte value="
 It is lost beyond the edge of the board, and leaves by itself after<byte value="xd"/>
 30 seconds (15 at the quick pace).</translation>
     </message>
+    <message>
+        <source>Уровень компьютера<byte value="xd"/>
+==================<byte value="xd"/>
+&quot;Уровень компьютера&quot; в окне новой гонки задает, как играют все<byte value="xd"/>
+компьютеры гонки. &quot;Новичок&quot; замечает не каждый выстрел и иногда<byte value="xd"/>
+не успевает затормозить у края. &quot;Любитель&quot; видит все выстрелы и<byte value="xd"/>
+обходит мины. &quot;Мастер&quot; думает и об ответе соперников: держится<byte value="xd"/>
+вне их выстрелов и бьет туда, куда они не успеют уйти.</source>
+        <translation>The computer&apos;s level<byte value="xd"/>
+====================<byte value="xd"/>
+&quot;Computer&apos;s level&quot; in the new-race dialog sets how every computer<byte value="xd"/>
+of the race plays. &quot;Beginner&quot; misses some of its shots and now and<byte value="xd"/>
+then brakes too late at the edge. &quot;Amateur&quot; sees every shot and<byte value="xd"/>
+keeps clear of mines. &quot;Master&quot; also thinks of the others&apos; replies:<byte value="xd"/>
+it keeps out of their line of fire and shoots where they cannot get<byte value="xd"/>
+away in time.</translation>
+    </message>
+    <message>
+        <source>Итоги и запись гонки<byte value="xd"/>
+====================<byte value="xd"/>
+Когда у гонки есть победитель, рядом с окном новой гонки<byte value="xd"/>
+открываются &quot;Итоги гонки&quot;: поле, каким оно было в конце, таблица<byte value="xd"/>
+игроков с ходами, попаданиями и потерянными жизнями и график жизней<byte value="xd"/>
+по кругам. &quot;Ещё раз&quot; сразу начинает такую же гонку, &quot;Просмотреть<byte value="xd"/>
+запись&quot; показывает ее снова, &quot;Сохранить запись...&quot; сохраняет ее<byte value="xd"/>
+в файл. Последняя гонка всегда хранится рядом с файлом настроек.<byte value="xd"/>
+Сохраненную запись открывает &quot;Просмотреть запись...&quot; в окне новой<byte value="xd"/>
+гонки или в меню &quot;Гонка&quot;. Запись только показывается: ее можно<byte value="xd"/>
+остановить, пройти по шагу, ускорить и промотать в конец.</source>
+        <translation>Results and replays<byte value="xd"/>
+===================<byte value="xd"/>
+When a race has a winner, &quot;Race results&quot; opens beside the new-race<byte value="xd"/>
+dialog: the board as it was at the end, a table of the players with<byte value="xd"/>
+their moves, hits and lives lost, and a chart of their lives round<byte value="xd"/>
+by round. &quot;Once more&quot; starts the same race at once, &quot;Watch a<byte value="xd"/>
+replay&quot; shows it again, and &quot;Save the log...&quot; saves it to a file.<byte value="xd"/>
+The last race is always kept beside the settings file.<byte value="xd"/>
+A saved log opens with &quot;Watch a replay...&quot; in the new-race dialog<byte value="xd"/>
+or in the &quot;Race&quot; menu. A replay is only watched: you can pause it,<byte value="xd"/>
+step through it, speed it up and skip to the end.</translation>
+    </message>
+    <message>
+        <source>Сетевая гонка<byte value="xd"/>
+=============<byte value="xd"/>
+Друзья за другими компьютерами могут занять места в гонке.<byte value="xd"/>
+Настройте гонку как обычно и нажмите &quot;Сетевая гонка...&quot;.<byte value="xd"/>
+&quot;Создать гонку&quot; - на компьютере ведущего: окно показывает порт,<byte value="xd"/>
+код гонки и адреса этого компьютера; сообщите друзьям адрес и код.<byte value="xd"/>
+Места, которые не ваши и не компьютера, ждут игроков; &quot;Начать<byte value="xd"/>
+гонку&quot; запускает гонку, когда все места заняты.<byte value="xd"/>
+&quot;Присоединиться&quot; - на компьютере друга: введите адрес ведущего,<byte value="xd"/>
+код гонки и свое имя.<byte value="xd"/>
+Каждый ходит за свои места на своем компьютере, а сообщения гонки<byte value="xd"/>
+не ждут OK. Если игрок отключился, через 15 секунд за него играет<byte value="xd"/>
+компьютер, пока он не вернется с тем же именем и кодом. ESC у друга<byte value="xd"/>
+выводит его из гонки, у ведущего - прекращает гонку для всех.<byte value="xd"/>
+Вне домашней сети играйте через SSH-туннель или VPN.</source>
+        <translation>A race over the network<byte value="xd"/>
+=======================<byte value="xd"/>
+Friends at other computers can take seats in a race. Set the race<byte value="xd"/>
+up as usual and press &quot;Network race...&quot;.<byte value="xd"/>
+&quot;Host a race&quot;, on the host&apos;s computer: the window shows the port,<byte value="xd"/>
+the race&apos;s code and this computer&apos;s addresses; tell your friends an<byte value="xd"/>
+address and the code. Seats neither yours nor a computer&apos;s wait for<byte value="xd"/>
+players; &quot;Start the race&quot; starts it once every seat is taken.<byte value="xd"/>
+&quot;Join&quot;, on a friend&apos;s computer: type the host&apos;s address, the race&apos;s<byte value="xd"/>
+code and your name.<byte value="xd"/>
+Everybody plays his own seats at his own computer, and the race&apos;s<byte value="xd"/>
+messages do not wait for OK. If a player drops out, after 15 seconds<byte value="xd"/>
+the computer plays for him until he comes back with the same name<byte value="xd"/>
+and code. ESC on a friend&apos;s computer takes him out of the race; on<byte value="xd"/>
+the host&apos;s it ends the race for everybody.<byte value="xd"/>
+Beyond your home network, play through an SSH tunnel or a VPN.</translation>
+    </message>
 </context>
 <context>
     <name>ui::HelpWindow</name>
