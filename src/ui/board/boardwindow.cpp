@@ -2,6 +2,7 @@
 
 #include "boardcanvas.h"
 #include "boardgeometry.h"
+#include "common/colors.h"
 #include "common/fonts.h"
 #include "common/language.h"
 #include "common/messagebox.h"
@@ -52,20 +53,6 @@ QLabel* makeLabel(QWidget* parent, const QString& text, double pt, QColor foregr
     }
     l->setPalette(pal);
     return l;
-}
-
-// A small disc in a player's colour, as a screen of that ratio shows it crisply.
-QPixmap colorDisc(game::Rgb color, int size, qreal ratio)
-{
-    QPixmap pm(QSize(size, size) * ratio);
-    pm.setDevicePixelRatio(ratio);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(QColor(color.r, color.g, color.b));
-    p.drawEllipse(QRectF(0.5, 0.5, size - 1.0, size - 1.0));
-    return pm;
 }
 
 constexpr int kDiscPixels = 12;

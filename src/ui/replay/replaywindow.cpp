@@ -44,19 +44,6 @@ QLabel* lineLabel(QWidget* parent, QColor foreground, QColor background, bool bo
     return l;
 }
 
-QPixmap colorDisc(game::Rgb color, qreal ratio)
-{
-    QPixmap pm(QSize(kDiscPixels, kDiscPixels) * ratio);
-    pm.setDevicePixelRatio(ratio);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(toQColor(color));
-    p.drawEllipse(QRectF(0.5, 0.5, kDiscPixels - 1.0, kDiscPixels - 1.0));
-    return pm;
-}
-
 // A box's text on one line, for the status line.
 QString oneLine(const QString& text)
 {
@@ -298,7 +285,7 @@ void ReplayWindow::present()
         roster_->clear();
         for (const game::RosterRow& r : v.roster) {
             roster_->addItem(
-                new QListWidgetItem(QIcon(colorDisc(game::playerColor(r.player), ratio)),
+                new QListWidgetItem(QIcon(colorDisc(game::playerColor(r.player), kDiscPixels, ratio)),
                                     QString::fromStdString(r.text)));
         }
         shownRoster_ = v.roster;
